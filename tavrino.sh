@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds Tavrino and either starts the quiz or runs every test.
+#   ./tavrino.sh run    build, then start the quiz with the shipped fless.txt
+#   ./tavrino.sh test   build, then run the whole test suite through ctest
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=${TAVRINO_BUILD_DIR:-$here/build}
+
+packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
+    xvfb xdotool x11-utils matchbox-window-manager
+    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build_all() {
+    install_missing
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    build_all
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Built $build/window/tavrino, but there is no display to start it on (DISPLAY is not set)." >&2
+        exit 1
+    fi
+    # The quiz reads fless.txt from its current directory.
+    cd "$here/resources"
+    exec "$build/window/tavrino"
+    ;;
+test)
+    build_all
+    cd "$build"
+    exec ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

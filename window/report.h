@@ -1,0 +1,21 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace tavrino {
+
+// Shows the exception report for an exception that escaped the window's creation or a handler.
+// Returns after OK; after Abort, or when a report is already open, the process ends with exit code 1.
+void ReportException(std::exception_ptr error);
+
+// Runs a handler so that no exception unwinds into Qt: whatever escapes goes to the report.
+template <typename Handler> void Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ReportException(std::current_exception());
+    }
+}
+
+} // namespace tavrino
