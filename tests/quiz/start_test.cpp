@@ -45,7 +45,7 @@ void ExpectReadyForKind5(const MemoryForm& form) {
 } // namespace
 
 TEST(FormCreate, ReadsTheRiversInstallsKind5AndSeedsFromTheTickCount) {
-    ScratchDirectory directory;
+    tavrino::testing::ScratchDirectory directory;
     WriteFixtureFile();
     MemoryForm form;
     const uint32_t before = TickCount();
@@ -60,7 +60,7 @@ TEST(FormCreate, ReadsTheRiversInstallsKind5AndSeedsFromTheTickCount) {
 }
 
 TEST(FormCreate, WithoutDataFileStillLeavesAReadySeededQuizAndRaisesTheReadError) {
-    ScratchDirectory directory;
+    tavrino::testing::ScratchDirectory directory;
     MemoryForm form;
     QuizRandom().seed(0);
     const uint32_t before = TickCount();

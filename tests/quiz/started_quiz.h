@@ -4,7 +4,7 @@
 #include "quiz/random.h"
 #include "tests/quiz/memory_form.h"
 #include "tests/quiz/river_fixture.h"
-#include "tests/quiz/scratch_directory.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ protected:
         form.bButtonClick();
     }
 
-    ScratchDirectory directory;
+    tavrino::testing::ScratchDirectory directory;
     MemoryForm form;
 };
 
