@@ -3,7 +3,7 @@
 #include "tests/quiz/kinds.h"
 #include "tests/quiz/memory_form.h"
 #include "tests/quiz/river_fixture.h"
-#include "tests/quiz/scratch_directory.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +207,7 @@ std::string Violation(const MemoryForm& form, const Observed& seen) {
 } // namespace
 
 TEST(RandomPlay, KeepsTheQuizConsistentUnderAnySequenceOfPlayerActions) {
-    ScratchDirectory directory;
+    tavrino::testing::ScratchDirectory directory;
     WriteFixtureFile();
     constexpr uint32_t sequences = 3000;
     int blocked = 0;
