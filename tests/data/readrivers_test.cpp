@@ -1,7 +1,7 @@
 #include "data/rivers.h"
 #include "data/vocabulary.h"
 #include "tests/data/samplerecords.h"
-#include "tests/data/scratchdirectory.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/riverparser.h"
 #include "data/rivers.h"
 #include "tests/data/samplerecords.h"
-#include "tests/data/scratchdirectory.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
 

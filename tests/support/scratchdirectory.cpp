@@ -1,4 +1,4 @@
-#include "tests/data/scratchdirectory.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <fstream>
 #include <random>
