@@ -1,5 +1,5 @@
 // Runs the fless-check program on small files, each the shipped fless.txt with one planted fault.
-#include "tests/data/scratchdirectory.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
 
