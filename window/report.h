@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
 #include <string>
 
@@ -17,5 +19,11 @@ template <typename Handler> void Guarded(Handler&& handler) {
         ReportException(std::current_exception());
     }
 }
+
+// The report's text: the message as a sentence, a blank line, then what OK and Abort do.
+QString ReportText(const std::string& message);
+
+// The report's caption: the name the program was started under, without directory and extension.
+QString ReportCaption();
 
 } // namespace tavrino
