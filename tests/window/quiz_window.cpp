@@ -4,8 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,7 +29,7 @@ tavrino::TLuxRiver TestRiver(int index) {
 
 namespace {
 
-void writeRiverFile(const QString& path) {
+std::string riverFile() {
     std::string content;
     for (int index = 1; index <= tavrino::AskedRivers; ++index) {
         const tavrino::TLuxRiver river = TestRiver(index);
@@ -40,9 +38,7 @@ void writeRiverFile(const QString& path) {
                                         river.MouthPlace, river.MouthCountry.substr(0, 1), river.MouthRiver})
             content += line + "\n";
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), qint64(content.size())) < 0)
-        throw std::runtime_error("cannot write " + path.toStdString());
+    return content;
 }
 
 int riverShown(const QString& name) {
@@ -62,10 +58,7 @@ void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 } // namespace
 
 void QuizWindow::SetUp() {
-    ASSERT_TRUE(folder.isValid());
-    writeRiverFile(folder.filePath("fless.txt"));
-    previousFolder = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    tavrino::testing::WriteFile("fless.txt", riverFile());
     recordedWarnings = &constructionWarnings;
     const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
     window = std::make_unique<tavrino::TfTavrino>();
@@ -76,7 +69,6 @@ void QuizWindow::SetUp() {
 
 void QuizWindow::TearDown() {
     window.reset();
-    QDir::setCurrent(previousFolder);
 }
 
 bool QuizWindow::openMenu(const char* menu) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/rivers.h"
+#include "tests/support/scratchdirectory.h"
 #include "window/tavrino.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ class QMessageBox;
 // The record that the test data file holds for river 1..15: every field a distinct entry of the tables.
 tavrino::TLuxRiver TestRiver(int index);
 
-// The quiz window, built in a fresh folder that holds the test data file, shown and active.
+// The quiz window, built in a fresh current directory that holds the test data file, shown and active.
 // Everything is driven as a player would: mouse clicks on the button, the menu bar and the drop-down, keys.
 class QuizWindow : public ::testing::Test {
 protected:
@@ -54,11 +54,9 @@ protected:
     int closingInformationBoxes(const std::function<void()>& action,
                                 const std::function<void(QMessageBox*)>& inspect);
 
+    // Declared first, so the window is gone before its folder.
+    tavrino::testing::ScratchDirectory scratch;
     std::unique_ptr<tavrino::TfTavrino> window;
     // What Qt warned of while the window was built: a binding to a missing slot shows only here.
     QStringList constructionWarnings;
-
-private:
-    QTemporaryDir folder;
-    QString previousFolder;
 };
