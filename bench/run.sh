@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and prints one table: every figure beside a peer measured in the same run.
+#   bench/run.sh [RUNS]    RUNS start-ups of each program, interleaved (at least 10, default 21)
+# The build goes to $TAVRINO_BENCH_BUILD_DIR (default build-bench/ in the project); the data files read
+# go to a temporary directory that is removed at the end.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TAVRINO_BENCH_BUILD_DIR:-$here/build-bench}
+runs=${1:-21}
+[[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 10 ] || {
+    echo "usage: bench/run.sh [RUNS], RUNS at least 10" >&2
+    exit 2
+}
+
+for tool in cmake Xvfb jq; do
+    command -v "$tool" >/dev/null || {
+        echo "bench/run.sh needs $tool" >&2
+        exit 2
+    }
+done
+
+echo "Building (Release) into $build ..." >&2
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BUILD_BENCH=ON -DTAVRINO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+# Paths of the programs, written by bench/CMakeLists.txt.
+source "$build/bench/programs.sh"
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "bench/run.sh: $*" >&2
+    exit 1
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { r = a / b; printf (r < 0.01) ? "%.1e" : "%.2f", r }'; }
+# Prints "yes" or "no": whether ratio $1 is at most $2.
+within() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "yes" : "no" }'; }
+
+rows=()
+# row FIGURE VALUE PEER-NAME PEER-VALUE RATIO TARGET MET
+row() { rows+=("$(printf '%-34s %14s  %-22s %14s %7s %8s %4s' "$@")"); }
+
+# --- Start-up and memory, on a real X server --------------------------------------------------------
+echo "Start-up: $runs runs of each program on Xvfb ..." >&2
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+exec 3>&-
+export DISPLAY=:$(head -n 1 "$work/display")
+
+mkdir "$work/quiz" "$work/bare"
+cp "$here/resources/fless.txt" "$work/quiz/"
+quiz_title="D'Flëss zu Lëtzebuerg"
+bare_title="Bare window"
+
+# probe NAME: one start-up of program NAME, appending "MS PEAK_KIB" to $work/NAME.runs
+probe() {
+    local name=$1 title directory program
+    if [ "$name" = quiz ]; then
+        title=$quiz_title directory=$work/quiz program=$tavrino_program
+    else
+        title=$bare_title directory=$work/bare program=$bare_window_program
+    fi
+    "$startup_probe_program" "$title" "$directory" "$program" 2>>"$work/$name.log" >>"$work/$name.runs" ||
+        fail "start-up of $name failed: $(tail -n 5 "$work/$name.log")"
+}
+
+# A first start of each fills the caches; it is not counted.
+probe quiz
+probe bare
+: >"$work/quiz.runs"
+: >"$work/bare.runs"
+for i in $(seq "$runs"); do
+    # Alternating which starts first, so neither always runs right after the other.
+    if ((i % 2)); then
+        probe quiz
+        probe bare
+    else
+        probe bare
+        probe quiz
+    fi
+done
+quiz_ms=$(cut -d' ' -f1 "$work/quiz.runs" | median)
+bare_ms=$(cut -d' ' -f1 "$work/bare.runs" | median)
+quiz_kib=$(cut -d' ' -f2 "$work/quiz.runs" | median)
+bare_kib=$(cut -d' ' -f2 "$work/bare.runs" | median)
+r=$(ratio "$quiz_ms" "$bare_ms")
+row "Start-up to mapped, ms (median)" "$(printf '%.1f' "$quiz_ms")" "bare Qt window" "$(printf '%.1f' "$bare_ms")" \
+    "$r" "<=1.10" "$(within "$r" 1.10)"
+r=$(ratio "$quiz_kib" "$bare_kib")
+row "Peak RSS when ready, KiB (median)" "$quiz_kib" "bare Qt window" "$bare_kib" "$r" "<=1.10" "$(within "$r" 1.10)"
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+xvfb=
+
+# --- Reading ----------------------------------------------------------------------------------------
+echo "Reading: generating the data files ..." >&2
+mkdir -p "$work/read/fless" "$work/read/line64" "$work/read/tail1g"
+cp "$here/resources/fless.txt" "$work/read/fless/"
+{
+    head -c $((64 << 20)) /dev/zero | tr '\0' 'a'
+    echo
+} >"$work/read/line64/fless.txt"
+{
+    cat "$here/resources/fless.txt"
+    # yes ends on the closed pipe; that is how it is meant to stop.
+    { yes Uelzecht || true; } | head -c $((1 << 30))
+} >"$work/read/tail1g/fless.txt"
+
+echo "Reading: benchmarks ..." >&2
+"$read_bench_program" fless="$work/read/fless" line64="$work/read/line64" tail1g="$work/read/tail1g" \
+    --benchmark_filter='^(ReadRivers|ReadLoop)/|^(KeepLoop|ParseRivers)/(fless|line64)$' \
+    --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_min_time=0.1 \
+    --benchmark_out="$work/read.json" --benchmark_out_format=json >/dev/null 2>"$work/read.log" ||
+    fail "read_bench failed: $(tail -n 5 "$work/read.log")"
+
+# bench_value FILE NAME [FIELD]: the median of benchmark NAME in nanoseconds, or its counter FIELD; fails
+# when the file has no such figure.
+bench_value() {
+    jq -e -r --arg name "$2" --arg field "${3:-}" '
+        .benchmarks[] | select(.run_name == $name and .aggregate_name == "median")
+        | if $field == "" then
+              .real_time * ({"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit])
+          else .[$field] end' "$1" || fail "no median of $2${3:+ ($3)} in $1"
+}
+us() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1e3 }'; }
+ms() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1e6 }'; }
+
+rr_fless=$(bench_value "$work/read.json" ReadRivers/fless)
+rr_line64=$(bench_value "$work/read.json" ReadRivers/line64)
+rr_tail1g=$(bench_value "$work/read.json" ReadRivers/tail1g)
+loop_fless=$(bench_value "$work/read.json" ReadLoop/fless)
+loop_line64=$(bench_value "$work/read.json" ReadLoop/line64)
+loop_tail1g=$(bench_value "$work/read.json" ReadLoop/tail1g)
+keep_line64=$(bench_value "$work/read.json" KeepLoop/line64)
+parse_fless=$(bench_value "$work/read.json" ParseRivers/fless)
+parse_line64=$(bench_value "$work/read.json" ParseRivers/line64)
+bytes_tail1g=$(bench_value "$work/read.json" ReadRivers/tail1g bytes_read)
+
+r=$(ratio "$rr_fless" "$loop_fless")
+row "ReadRivers fless.txt, us" "$(us "$rr_fless")" "read(2) loop" "$(us "$loop_fless")" "$r" "<=1.5" "$(within "$r" 1.5)"
+row "  its parse alone (in memory), us" "$(us "$parse_fless")" "read(2) loop" "$(us "$loop_fless")" \
+    "$(ratio "$parse_fless" "$loop_fless")" "" ""
+r=$(ratio "$rr_line64" "$loop_line64")
+row "ReadRivers 64 MiB line, ms" "$(ms "$rr_line64")" "read(2) loop" "$(ms "$loop_line64")" "$r" "<=1.5" \
+    "$(within "$r" 1.5)"
+row "  the same, ms" "$(ms "$rr_line64")" "read(2) into 64 MiB" "$(ms "$keep_line64")" \
+    "$(ratio "$rr_line64" "$keep_line64")" "" ""
+row "  its parse alone (in memory), ms" "$(ms "$parse_line64")" "read(2) loop" "$(ms "$loop_line64")" \
+    "$(ratio "$parse_line64" "$loop_line64")" "" ""
+r=$(ratio "$rr_tail1g" "$rr_fless")
+row "ReadRivers fless.txt + 1 GiB, us" "$(us "$rr_tail1g")" "ReadRivers fless.txt" "$(us "$rr_fless")" "$r" \
+    "<=1.25" "$(within "$r" 1.25)"
+row "  the same, us" "$(us "$rr_tail1g")" "read(2) loop, 1 GiB" "$(us "$loop_tail1g")" \
+    "$(ratio "$rr_tail1g" "$loop_tail1g")" "" ""
+row "  bytes it read" "$(printf '%.0f' "$bytes_tail1g")" "file size" "$(stat -c %s "$work/read/tail1g/fless.txt")" \
+    "" "" ""
+
+# Peak RSS of a child that reads the 64 MiB line, over that of one that reads fless.txt.
+base=$(cd "$work/read/fless" && "$read_peak_program")
+line=$(cd "$work/read/line64" && "$read_peak_program")
+read -r base_kib _ <<<"$base"
+read -r line_kib line_bytes <<<"$line"
+extra_kib=$((line_kib - base_kib))
+r=$(ratio "$extra_kib" $((line_bytes / 1024)))
+row "64 MiB line: peak RSS added, KiB" "$extra_kib" "the line, KiB" $((line_bytes / 1024)) "$r" "<=2" \
+    "$(within "$r" 2)"
+rm -rf "$work/read"
+
+# --- Per click --------------------------------------------------------------------------------------
+echo "Per click: benchmarks ..." >&2
+QT_QPA_PLATFORM=offscreen "$click_bench_program" "$work/quiz" --benchmark_repetitions=10 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 --benchmark_out="$work/click.json" --benchmark_out_format=json >/dev/null \
+    2>"$work/click.log" || fail "click_bench failed: $(tail -n 5 "$work/click.log")"
+memory_click=$(bench_value "$work/click.json" MemoryFormClick)
+window_click=$(bench_value "$work/click.json" WindowClick)
+repainted_click=$(bench_value "$work/click.json" WindowClickRepainted)
+row "bButtonClick, offscreen window, ns" "$(printf '%.0f' "$window_click")" "in-memory controls" \
+    "$(printf '%.0f' "$memory_click")" "$(ratio "$window_click" "$memory_click")" "" ""
+row "  slot and repaint, ns" "$(printf '%.0f' "$repainted_click")" "in-memory controls" \
+    "$(printf '%.0f' "$memory_click")" "$(ratio "$repainted_click" "$memory_click")" "" ""
+
+# --- The table --------------------------------------------------------------------------------------
+echo
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs ($(grep -m 1 '^model name' /proc/cpuinfo | cut -d: -f2- |
+    sed 's/^ *//')), $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) memory"
+printf '%-34s %14s  %-22s %14s %7s %8s %4s\n' Figure Value Peer "Peer value" Ratio Target Met
+for line in "${rows[@]}"; do
+    echo "$line"
+done
