@@ -1,0 +1,98 @@
+#include "data/filesource.h"
+
+#include "data/ioerrors.h"
+
+#include <algorithm>
+#include <climits>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace tavrino {
+
+#ifdef _WIN32
+
+namespace {
+[[noreturn]] void ThrowLastError() {
+    throw InOutError(IoErrorCodeFromWindowsError(GetLastError()));
+}
+} // namespace
+
+FileSource::FileSource(const std::filesystem::path& name)
+    : handle_(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (handle_ == INVALID_HANDLE_VALUE)
+        ThrowLastError();
+}
+
+FileSource::~FileSource() {
+    if (open_)
+        CloseHandle(handle_);
+}
+
+std::size_t FileSource::Read(std::span<char> buffer) {
+    const auto wanted = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
+    DWORD got = 0;
+    if (!ReadFile(handle_, buffer.data(), wanted, &got, nullptr))
+        ThrowLastError();
+    return got;
+}
+
+void FileSource::Close() {
+    open_ = false;
+    if (!CloseHandle(handle_))
+        ThrowLastError();
+}
+
+#else
+
+namespace {
+[[noreturn]] void ThrowErrno() {
+    throw InOutError(IoErrorCodeFromErrno(errno));
+}
+} // namespace
+
+FileSource::FileSource(const std::filesystem::path& name) {
+    do
+        descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    while (descriptor_ < 0 && errno == EINTR);
+    if (descriptor_ < 0)
+        ThrowErrno();
+}
+
+FileSource::~FileSource() {
+    if (open_)
+        ::close(descriptor_);
+}
+
+std::size_t FileSource::Read(std::span<char> buffer) {
+    const std::size_t wanted = std::min<std::size_t>(buffer.size(), SSIZE_MAX);
+    ssize_t got;
+    // An interrupted read has transferred nothing; asking again is not a retry of a failure.
+    do
+        got = ::read(descriptor_, buffer.data(), wanted);
+    while (got < 0 && errno == EINTR);
+    if (got < 0)
+        ThrowErrno();
+    return static_cast<std::size_t>(got);
+}
+
+void FileSource::Close() {
+    // The descriptor is gone even when close reports an error, so it is never closed twice.
+    open_ = false;
+    if (::close(descriptor_) != 0)
+        ThrowErrno();
+}
+
+#endif
+
+} // namespace tavrino

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/bytesource.h"
+
+#include <filesystem>
+
+namespace tavrino {
+
+// A file opened read-only, others still allowed to read it. Every open, read and close is checked and a
+// failure throws EInOutError with the code of the platform's error.
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(const std::filesystem::path& name);
+    // Releases the file if Close() was not reached, as when a read failed.
+    ~FileSource() override;
+
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::size_t Read(std::span<char> buffer) override;
+    void Close();
+
+private:
+#ifdef _WIN32
+    void* handle_;
+#else
+    int descriptor_;
+#endif
+    bool open_ = true;
+};
+
+} // namespace tavrino

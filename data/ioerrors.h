@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/rivers.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tavrino {
+
+// The I/O error code for a POSIX errno value.
+int32_t IoErrorCodeFromErrno(int error);
+
+// The I/O error code for a Windows system error number (GetLastError). Compiled everywhere so the
+// mapping is tested on every platform.
+int32_t IoErrorCodeFromWindowsError(uint32_t error);
+
+// The message that goes with an I/O error code.
+std::string IoErrorMessage(int32_t code);
+
+// The exception for a failed file operation with this code.
+EInOutError InOutError(int32_t code);
+
+} // namespace tavrino

@@ -1,0 +1,14 @@
+#include "data/rivers.h"
+
+#include "data/filesource.h"
+#include "data/riverparser.h"
+
+namespace tavrino {
+
+void ReadRivers(TLuxRivers& LuxRivers) {
+    FileSource file("fless.txt");
+    ParseRivers(file, LuxRivers);
+    file.Close();
+}
+
+} // namespace tavrino

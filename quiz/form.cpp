@@ -1,0 +1,93 @@
+#include "quiz/form.h"
+
+#include "data/vocabulary.h"
+#include "quiz/random.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace tavrino {
+
+TavrinoForm* fTavrino = nullptr;
+
+namespace {
+
+// The shared procedures act on the one window, which exists whenever a handler runs.
+TavrinoForm& Window() {
+    if (fTavrino == nullptr)
+        throw std::logic_error("the quiz window does not exist");
+    return *fTavrino;
+}
+
+template <typename Table> void AddAnswers(TavrinoControls& controls, const Table& candidates) {
+    for (std::string_view candidate : candidates)
+        controls.AddAnswer(std::string(candidate));
+}
+
+} // namespace
+
+TavrinoForm::TavrinoForm() {
+    fTavrino = this;
+}
+
+TavrinoForm::~TavrinoForm() {
+    if (fTavrino == this)
+        fTavrino = nullptr;
+}
+
+void TavrinoForm::FormCreate() {
+    // A missing data file still leaves a quiz of kind 5, ready and seeded, behind the report.
+    std::exception_ptr readFailure;
+    try {
+        ReadRivers(LuxRivers);
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    QuizKind = 5;
+    SetQuiz(QuizKind);
+    ResetQuiz(QuestionCount, CorrectCount, RiversUsed);
+    QuizRandom().seed(TickCount());
+    if (readFailure)
+        std::rethrow_exception(readFailure);
+}
+
+void TavrinoForm::mQuizNewClick() {
+    ResetQuiz(QuestionCount, CorrectCount, RiversUsed);
+}
+
+void TavrinoForm::mQuizExitClick() {
+    CloseWindow();
+}
+
+void ResetQuiz(int32_t& QuestionCount, int32_t& CorrectCount, TRiversUsed& RiversUsed) {
+    TavrinoForm& window = Window();
+    QuestionCount = 0;
+    CorrectCount = 0;
+    for (bool& used : RiversUsed)
+        used = false;
+    for (TextControl field : {TextControl::edRiver, TextControl::cbAnswer, TextControl::edEval,
+                              TextControl::edQuestion, TextControl::edCorrect, TextControl::edSuccess})
+        window.SetText(field, "");
+    window.SetMenuEnabled(Menu::mQuestions, true);
+    window.SetMenuEnabled(Menu::mAnswers, true);
+    window.SetCaption(CaptionControl::bButton, "Start");
+}
+
+void SetQuiz(int32_t Kind) {
+    TavrinoForm& window = Window();
+    window.ClearAnswers();
+    if (Kind < 1 || Kind > QuizTitles.size())
+        return;
+    if (window.Checked(MenuItem::mAnswers1)) {
+        if (Kind == 1 || Kind == 3)
+            AddAnswers(window, Countries);
+        else if (Kind == 2 || Kind == 4)
+            AddAnswers(window, Places);
+        else
+            AddAnswers(window, Rivers);
+    }
+    window.SetCaption(CaptionControl::Title, "D'Flëss zu Lëtzebuerg: " + std::string(QuizTitles[Kind]));
+    window.SetCaption(CaptionControl::edQuiz, std::string(QuizLabels[Kind]));
+}
+
+} // namespace tavrino

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/rivers.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tavrino {
+
+// The field of the river record that question kind Kind asks; empty for a kind outside 1..5.
+std::string ExpectedAnswer(int32_t Kind, const TLuxRiver& river);
+
+// Byte-for-byte equality; for the country kinds 1 and 3 the first letter of the country counts too.
+bool IsRightAnswer(int32_t Kind, const std::string& answer, const std::string& expected);
+
+} // namespace tavrino

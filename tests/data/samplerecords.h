@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/rivers.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrino::testing {
+
+// The six lines of made-up record n ("River n", "Source n", a code, "Mouth n", a code, "Into n"), its codes
+// cycling through L, B, F, D.
+std::vector<std::string> RecordLines(int n);
+
+// What the reader stores for RecordLines(n).
+TLuxRiver StoredRecord(int n);
+
+// The lines of records from..to, one after the other.
+std::vector<std::string> RecordsLines(int from, int to);
+
+// A table with StoredRecord(n) in slots from..to and every other slot empty.
+TLuxRivers TableOf(int from, int to);
+
+// Each line followed by lineEnd.
+std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd);
+
+// Compares two tables slot by slot, naming the slot and the context of a difference.
+void ExpectSameTable(const TLuxRivers& actual, const TLuxRivers& expected, const std::string& context);
+
+} // namespace tavrino::testing
+
+namespace tavrino {
+void PrintTo(const TLuxRiver& river, std::ostream* out);
+}

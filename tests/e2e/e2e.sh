@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# End-to-end cases of the real program on its own Xvfb server.
+#   e2e.sh CASE TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
+set -euo pipefail
+
+case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
+main_title="^D'Fl"
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    exit 1
+}
+
+start_display() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$work/display")
+}
+
+# Starts the program in folder $1 (which may hold fless.txt) as executable $2.
+start_program() {
+    (cd "$1" && exec "$2") >"$work/program.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+}
+
+# Prints the id of the first visible window whose name matches $1, waiting up to $2 seconds.
+wait_window() {
+    local id
+    id=$(timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] || fail "no window named like '$1' within $2 s"
+    echo "$id"
+}
+
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Prints the program's exit code once it ends, waiting up to $1 seconds.
+wait_exit() {
+    for _ in $(seq $(($1 * 20))); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$program" 2>/dev/null && fail "the program is still running after $1 s"
+    local code=0
+    wait "$program" || code=$?
+    echo "$code"
+}
+
+geometry() { xdotool getwindowgeometry --shell "$1"; }
+
+# Clicks at (x, y) inside window $1.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# Chooses "Zoumaachen", the second item of the first menu.
+choose_exit() {
+    click "$1" 20 $((menubar / 2))
+    xdotool key Down Down Return
+}
+
+pixels() { "$xprobe" count "$@"; }
+
+with_data() {
+    cp "$fless" "$work/fless.txt"
+    start_program "$work" "$tavrino"
+    local win
+    win=$(wait_window "$main_title" 10)
+    sleep 0.5
+    visible '^tavrino$' && fail "a dialog opened although fless.txt is there"
+    eval "$(geometry "$win")"
+    [ "$X,$Y" = "262,146" ] || fail "window at $X,$Y, not 262,146"
+    [ "$WIDTH" = 582 ] || fail "window width $WIDTH, not 582"
+    menubar=$((HEIGHT - 275))
+    [ "$menubar" -gt 10 ] || fail "no room for the menu bar above a 275 pixel client area: height $HEIGHT"
+    "$xprobe" grab "$win" "$shots/ready.png"
+
+    # edRiver is empty until "Start" asks the first question.
+    [ "$(pixels "$win" 258 $((menubar + 82)) 140 21 000000)" -eq 0 ] || fail "edRiver shows text before Start"
+    click "$win" 528 $((menubar + 247))
+    [ "$(pixels "$win" 258 $((menubar + 82)) 140 21 000000)" -gt 0 ] || fail "Start showed no river in edRiver"
+
+    # An empty answer is wrong: the judgement and the rate turn red.
+    [ "$(pixels "$win" 191 $((menubar + 178)) 207 21 ff0000)" -eq 0 ] || fail "edEval is red before judging"
+    click "$win" 528 $((menubar + 247))
+    [ "$(pixels "$win" 191 $((menubar + 178)) 207 21 ff0000)" -gt 0 ] || fail "the wrong answer is not shown in red"
+    [ "$(pixels "$win" 506 $((menubar + 178)) 60 21 ff0000)" -gt 0 ] || fail "the rate 0 % is not red"
+    "$xprobe" grab "$win" "$shots/judged.png"
+
+    choose_exit "$win"
+    [ "$(wait_exit 10)" -eq 0 ] || fail "Zoumaachen did not end the program with exit code 0"
+}
+
+missing_data_ok() {
+    start_program "$work" "$tavrino"
+    local report
+    report=$(wait_window '^tavrino$' 10)
+    visible "$main_title" && fail "the main window is visible while the report is open"
+    "$xprobe" grab "$report" "$shots/report.png"
+    xdotool windowfocus --sync "$report" key Escape
+    local win
+    win=$(wait_window "$main_title" 10)
+    sleep 0.5
+    eval "$(geometry "$win")"
+    menubar=$((HEIGHT - 275))
+    choose_exit "$win"
+    [ "$(wait_exit 10)" -eq 0 ] || fail "closing after OK did not end with exit code 0"
+}
+
+missing_data_abort() {
+    start_program "$work" "$tavrino"
+    local report
+    report=$(wait_window '^tavrino$' 10)
+    # Tab moves from the default "OK" to "Abort"; Space presses it.
+    xdotool windowfocus --sync "$report" key Tab space
+    for _ in $(seq 40); do
+        kill -0 "$program" 2>/dev/null || break
+        visible "$main_title" && fail "the main window opened after Abort"
+        sleep 0.05
+    done
+    [ "$(wait_exit 10)" -eq 1 ] || fail "Abort did not end the program with exit code 1"
+}
+
+renamed() {
+    cp "$tavrino" "$work/Flossquiz"
+    start_program "$work" "$work/Flossquiz"
+    local report
+    report=$(wait_window '^Flossquiz$' 10)
+    xdotool windowfocus --sync "$report" key Tab space
+    [ "$(wait_exit 10)" -eq 1 ] || fail "Abort did not end the renamed program with exit code 1"
+}
+
+mkdir -p "$shots"
+start_display
+"$case_name"
+echo "e2e $case_name: passed"

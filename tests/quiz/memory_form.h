@@ -1,0 +1,128 @@
+#pragma once
+
+#include "quiz/form.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrino {
+
+// The window's controls kept in memory, so the quiz logic runs without a display. Starts as the window
+// description does: "Mündung (Floss)" and "Auswielen" ticked, both menus enabled, every field empty.
+class MemoryForm : public TavrinoForm {
+public:
+    // One end-of-quiz box, with what the window showed while it was open.
+    struct InformationBox {
+        std::string caption;
+        std::string message;
+        std::string buttonCaption;
+        std::string eval;
+        std::string success;
+    };
+
+    MemoryForm() {
+        checks[index(MenuItem::mQuestions5)] = true;
+        checks[index(MenuItem::mAnswers1)] = true;
+        menusEnabled.fill(true);
+        colors.fill(clDefault);
+    }
+
+    // The player types into the answer box, or picks entry i of its list.
+    void Type(const std::string& answer) { texts[index(TextControl::cbAnswer)] = answer; }
+    void Pick(std::size_t i) { Type(answers.at(i)); }
+
+    const std::string& Text(TextControl control) const { return texts[index(control)]; }
+    const std::string& Caption(CaptionControl control) const { return captions[index(control)]; }
+    TColor FontColor(TextControl control) const { return colors[index(control)]; }
+    bool MenuEnabled(Menu menu) const { return menusEnabled[index(menu)]; }
+
+    void SetText(TextControl control, const std::string& text) override {
+        record("SetText", name(control), text);
+        texts[index(control)] = text;
+    }
+    std::string AnswerText() const override { return Text(TextControl::cbAnswer); }
+    void SetCaption(CaptionControl control, const std::string& caption) override {
+        record("SetCaption", name(control), caption);
+        captions[index(control)] = caption;
+    }
+    std::string ButtonCaption() const override { return Caption(CaptionControl::bButton); }
+    void SetMenuEnabled(Menu menu, bool enabled) override {
+        record("SetMenuEnabled", menu == Menu::mQuestions ? "mQuestions" : "mAnswers",
+               enabled ? "true" : "false");
+        menusEnabled[index(menu)] = enabled;
+    }
+    bool Checked(MenuItem item) const override { return checks[index(item)]; }
+    void SetChecked(MenuItem item, bool checked) override {
+        record("SetChecked", name(item), checked ? "true" : "false");
+        checks[index(item)] = checked;
+    }
+    void SetFontColor(TextControl control, TColor color) override {
+        if (logOperations)
+            record("SetFontColor", name(control), std::to_string(color));
+        colors[index(control)] = color;
+    }
+    void AddAnswer(const std::string& answer) override {
+        record("AddAnswer", "cbAnswer", answer);
+        answers.push_back(answer);
+    }
+    void ClearAnswers() override {
+        record("ClearAnswers", "cbAnswer", "");
+        answers.clear();
+        texts[index(TextControl::cbAnswer)].clear();
+    }
+    void ShowInformation(const std::string& caption, const std::string& message) override {
+        record("ShowInformation", caption, message);
+        boxes.push_back(
+            {caption, message, ButtonCaption(), Text(TextControl::edEval), Text(TextControl::edSuccess)});
+    }
+    void CloseWindow() override {
+        record("CloseWindow", "fTavrino", "");
+        ++closeRequests;
+    }
+    std::string DecimalSymbol() const override { return decimalSymbol; }
+
+    std::vector<std::string> answers;
+    std::vector<InformationBox> boxes;
+    int closeRequests = 0;
+    std::string decimalSymbol = ",";
+
+    // Every change made through the control operations, as "Operation control value", when asked for;
+    // off by default so that timing runs measure the logic, not the log.
+    bool logOperations = false;
+    std::vector<std::string> operations;
+
+private:
+    template <typename Enum> static constexpr std::size_t index(Enum value) {
+        return static_cast<std::size_t>(value);
+    }
+    static const char* name(TextControl control) {
+        static constexpr const char* names[] = {"edRiver",    "cbAnswer",  "edEval",
+                                                "edQuestion", "edCorrect", "edSuccess"};
+        return names[index(control)];
+    }
+    static const char* name(CaptionControl control) {
+        static constexpr const char* names[] = {"Title", "edQuiz", "bButton"};
+        return names[index(control)];
+    }
+    static const char* name(MenuItem item) {
+        static constexpr const char* names[] = {"mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4",
+                                                "mQuestions5", "mAnswers1",   "mAnswers2"};
+        return names[index(item)];
+    }
+    void record(std::string_view operation, std::string_view control, std::string_view value) {
+        if (logOperations)
+            operations.push_back(std::string(operation) + " " + std::string(control) + " " +
+                                 std::string(value));
+    }
+
+    std::array<std::string, 6> texts;
+    std::array<std::string, 3> captions;
+    std::array<bool, 2> menusEnabled{};
+    std::array<bool, 7> checks{};
+    std::array<TColor, 6> colors{};
+};
+
+} // namespace tavrino

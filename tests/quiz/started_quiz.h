@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/vocabulary.h"
+#include "quiz/random.h"
+#include "tests/quiz/memory_form.h"
+#include "tests/quiz/river_fixture.h"
+#include "tests/support/scratchdirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavrino {
+
+// A window created over the fixture data file in a fresh directory, its generator at a known seed.
+class StartedQuiz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFixtureFile();
+        form.FormCreate();
+        QuizRandom().seed(20240501);
+    }
+
+    // The number of the river that edRiver shows, 0 when it shows none of the built-in names.
+    int ShownRiver() const {
+        for (int n = 1; n <= Rivers.size(); ++n)
+            if (Rivers[n] == form.Text(TextControl::edRiver))
+                return n;
+        return 0;
+    }
+
+    void Answer(const std::string& answer) {
+        form.Type(answer);
+        form.bButtonClick();
+    }
+
+    tavrino::testing::ScratchDirectory directory;
+    MemoryForm form;
+};
+
+} // namespace tavrino

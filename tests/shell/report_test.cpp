@@ -1,0 +1,167 @@
+#include "window/application.h"
+#include "window/report.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace tavrino;
+
+namespace {
+
+QMessageBox* OpenReport() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// Runs answer on the report once it is open; the report's own event loop delivers the timer.
+void WhenReportOpens(std::function<void(QMessageBox*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QMessageBox* box = OpenReport();
+        ASSERT_NE(box, nullptr) << "no report is open";
+        answer(box);
+    });
+}
+
+void Report(const char* message) {
+    ReportException(std::make_exception_ptr(std::runtime_error(message)));
+}
+
+void PressAbort(QMessageBox* box) {
+    QTest::mouseClick(box->findChild<QPushButton*>("abort"), Qt::LeftButton);
+}
+
+// An object whose event handling throws, standing in for a handler that Guarded did not wrap.
+class Throwing : public QObject {
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("thrown in delivery");
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+TEST(ReportText, MessageBecomesASentenceFollowedByTheChoices) {
+    const QString choices =
+        "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
+    struct Case {
+        const char* message;
+        QString shown;
+    } cases[] = {
+        {"File not found", "File not found." + choices},
+        {"Already a sentence.", "Already a sentence." + choices},
+        {"", choices},
+        {"Fl\xC3\xABss", QString::fromUtf8("Fl\xC3\xABss.") + choices},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportText(c.message), c.shown) << c.message;
+}
+
+TEST(Report, ShowsOkThenAbortWithOkAsDefaultAndEscapeAsOk) {
+    bool checked = false;
+    WhenReportOpens([&](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "tavrino_shell_tests");
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->text(), ReportText("File not found"));
+        const QList<QAbstractButton*> buttons = box->buttons();
+        ASSERT_EQ(buttons.size(), 2);
+        EXPECT_EQ(buttons[0]->text(), "&OK");
+        EXPECT_EQ(buttons[1]->text(), "Abort");
+        // The layout, not the list, decides the order on screen.
+        EXPECT_LT(buttons[0]->mapTo(box, QPoint()).x(), buttons[1]->mapTo(box, QPoint()).x());
+        EXPECT_EQ(box->defaultButton(), buttons[0]);
+        checked = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    Report("File not found");
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(OpenReport(), nullptr);
+}
+
+TEST(Report, OkLetsTheProgramGoOnAndReportAgain) {
+    int answered = 0;
+    for (int i = 0; i < 2; ++i) {
+        WhenReportOpens([&](QMessageBox* box) {
+            ++answered;
+            QTest::mouseClick(box->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        });
+        Report("again");
+    }
+    EXPECT_EQ(answered, 2);
+}
+
+TEST(ReportDeathTest, AbortEndsTheProcessWithAFailureCode) {
+    EXPECT_EXIT(
+        {
+            WhenReportOpens(PressAbort);
+            Report("fatal");
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+TEST(ReportDeathTest, ASecondExceptionWhileTheReportIsOpenEndsTheProcess) {
+    EXPECT_EXIT(
+        {
+            WhenReportOpens([](QMessageBox*) { Report("second"); });
+            Report("first");
+        },
+        testing::ExitedWithCode(1), "");
+}
+
+TEST(Application, ReportsAnExceptionThatEscapesEventDeliveryAndGoesOn) {
+    Throwing target;
+    bool reported = false;
+    WhenReportOpens([&](QMessageBox* box) {
+        reported = box->text().startsWith("thrown in delivery.");
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QApplication::sendEvent(&target, &event));
+    EXPECT_TRUE(reported);
+}
+
+TEST(RunMainWindow, AFailedWindowCreationIsReportedAndEndsWith217AfterOk) {
+    bool reported = false;
+    WhenReportOpens([&](QMessageBox* box) {
+        reported = box->text().startsWith("no window.");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const int code =
+        RunMainWindow([]() -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(code, WindowCreationFailed);
+}
+
+TEST(RunMainWindow, ClosingTheWindowEndsTheLoopWithZero) {
+    QWidget* shown = nullptr;
+    const int code = RunMainWindow([&] {
+        auto window = std::make_unique<QWidget>();
+        shown = window.get();
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(shown->isVisible());
+            shown->close();
+        });
+        return window;
+    });
+    EXPECT_EQ(code, 0);
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Death tests run the binary anew, so the Qt threads of this process do not get in the way.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Listing the tests needs no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    TavrinoApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
