@@ -9,7 +9,8 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 
 packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     xvfb xdotool x11-utils matchbox-window-manager
-    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
+    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+    clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -24,10 +25,36 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Configures and builds into folder $1, with any further CMake arguments.
+build_into() {
+    local dir=$1
+    shift
+    cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" >/dev/null
+}
+
 build_all() {
     install_missing
-    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --parallel "$(nproc)"
+    build_into "$build"
+}
+
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitized_tests() {
+    # GCC's instrumentation makes -Wmaybe-uninitialized report locals that are initialised.
+    local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    flags+=" -Wno-maybe-uninitialized"
+    build_into "$build-sanitized" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    local log=$build-sanitized/ctest.log
+    if (cd "$build-sanitized" &&
+        LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0" \
+            UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+            ctest --output-on-failure --parallel "$(nproc)" --timeout 300 >"$log" 2>&1); then
+        echo "sanitized: $(grep -E 'tests passed' "$log")"
+    else
+        cat "$log"
+        echo "sanitized: the suite failed under AddressSanitizer/UndefinedBehaviorSanitizer" >&2
+        return 1
+    fi
 }
 
 case "${1:-}" in
@@ -43,6 +70,8 @@ run)
     ;;
 test)
     build_all
+    "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
+    sanitized_tests
     cd "$build"
     exec ctest --output-on-failure --parallel "$(nproc)" --timeout 300
     ;;

@@ -59,15 +59,19 @@ namespace {
 [[noreturn]] void ThrowErrno() {
     throw InOutError(IoErrorCodeFromErrno(errno));
 }
+
+int OpenReadOnly(const std::filesystem::path& name) {
+    int descriptor;
+    do
+        descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        ThrowErrno();
+    return descriptor;
+}
 } // namespace
 
-FileSource::FileSource(const std::filesystem::path& name) {
-    do
-        descriptor_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    while (descriptor_ < 0 && errno == EINTR);
-    if (descriptor_ < 0)
-        ThrowErrno();
-}
+FileSource::FileSource(const std::filesystem::path& name) : descriptor_(OpenReadOnly(name)) {}
 
 FileSource::~FileSource() {
     if (open_)

@@ -60,6 +60,11 @@ TEST_F(ReadRiversDeathTest, TooManyOpenFiles) {
     // In a child, so the lowered limit does not reach the other tests.
     EXPECT_EXIT(
         {
+            // UBSan checks the first use of a polymorphic type by reading the process's memory map, which
+            // needs a free descriptor: use both types on the failing path before the limit takes them all.
+            TLuxRivers warmUp;
+            ReadRivers(warmUp);
+            (void)EInOutError(0, "");
             rlimit limit{};
             getrlimit(RLIMIT_NOFILE, &limit);
             limit.rlim_cur = 0;

@@ -1,4 +1,5 @@
 #include "quiz/form.h"
+#include "tests/quiz/kinds.h"
 #include "tests/quiz/started_quiz.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +10,6 @@
 using namespace tavrino;
 
 namespace {
-
-using Handler = void (TavrinoForm::*)();
-
-const Handler QuestionHandlers[] = {&TavrinoForm::mQuestions1Click, &TavrinoForm::mQuestions2Click,
-                                    &TavrinoForm::mQuestions3Click, &TavrinoForm::mQuestions4Click,
-                                    &TavrinoForm::mQuestions5Click};
-const MenuItem QuestionItems[] = {MenuItem::mQuestions1, MenuItem::mQuestions2, MenuItem::mQuestions3,
-                                  MenuItem::mQuestions4, MenuItem::mQuestions5};
-
-template <typename Table> std::vector<std::string> Names(const Table& table) {
-    return {table.begin(), table.end()};
-}
-
-std::vector<std::string> Candidates(int kind) {
-    if (kind == 1 || kind == 3)
-        return Names(Countries);
-    if (kind == 2 || kind == 4)
-        return Names(Places);
-    return Names(Rivers);
-}
 
 // Exactly item `kind` of the question menu is ticked.
 void ExpectKindTicked(const MemoryForm& form, int kind) {

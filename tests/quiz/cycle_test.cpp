@@ -1,5 +1,6 @@
 #include "quiz/form.h"
 #include "quiz/rate.h"
+#include "tests/quiz/kinds.h"
 #include "tests/quiz/started_quiz.h"
 
 #include <gtest/gtest.h>
@@ -123,24 +124,16 @@ TEST_F(QuestionCycle, WrongFirstAnswerLeavesTheCountEmptyAndShowsZeroInRed) {
 }
 
 TEST_F(QuestionCycle, JudgesAgainstTheFieldOfTheShownRiverThatTheKindAsks) {
-    struct Case {
-        void (TavrinoForm::*choose)();
-        std::string TLuxRiver::*field;
-    };
-    const Case cases[] = {{&TavrinoForm::mQuestions1Click, &TLuxRiver::SourceCountry},
-                          {&TavrinoForm::mQuestions2Click, &TLuxRiver::SourcePlace},
-                          {&TavrinoForm::mQuestions3Click, &TLuxRiver::MouthCountry},
-                          {&TavrinoForm::mQuestions4Click, &TLuxRiver::MouthPlace},
-                          {&TavrinoForm::mQuestions5Click, &TLuxRiver::MouthRiver}};
-    for (const Case& c : cases) {
+    for (int kind = 1; kind <= 5; ++kind) {
+        const auto field = AskedFields[kind - 1];
         form.mQuizNewClick();
-        (form.*c.choose)();
+        (form.*QuestionHandlers[kind - 1])();
         form.bButtonClick();
-        const std::string expected = FixtureRiver(ShownRiver()).*c.field;
+        const std::string expected = FixtureRiver(ShownRiver()).*field;
         Answer("Sauer ");
         EXPECT_EQ(form.Text(TextControl::edEval), "Falsch! Richteg = " + expected) << form.QuizKind;
         form.bButtonClick();
-        Answer(FixtureRiver(ShownRiver()).*c.field);
+        Answer(FixtureRiver(ShownRiver()).*field);
         EXPECT_EQ(form.Text(TextControl::edEval), "Richteg!") << form.QuizKind;
         EXPECT_EQ(form.Text(TextControl::edCorrect), "1");
     }

@@ -1,5 +1,6 @@
 #include "quiz/form.h"
 #include "quiz/random.h"
+#include "tests/quiz/kinds.h"
 #include "tests/quiz/started_quiz.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,6 @@
 using namespace tavrino;
 
 namespace {
-
-std::vector<std::string> RiverNames() {
-    return {Rivers.begin(), Rivers.end()};
-}
 
 // Whether the generator stands where seeding it with some tick count from before to after leaves it.
 bool SeededBetween(uint32_t before, uint32_t after) {
@@ -30,7 +27,7 @@ void ExpectReadyForKind5(const MemoryForm& form) {
     EXPECT_EQ(form.QuizKind, 5);
     EXPECT_EQ(form.Caption(CaptionControl::Title), "D'Flëss zu Lëtzebuerg: Mündung (Floss)");
     EXPECT_EQ(form.Caption(CaptionControl::edQuiz), "Mündung");
-    EXPECT_EQ(form.answers, RiverNames());
+    EXPECT_EQ(form.answers, Names(Rivers));
     EXPECT_EQ(form.ButtonCaption(), "Start");
     EXPECT_TRUE(form.MenuEnabled(Menu::mQuestions));
     EXPECT_TRUE(form.MenuEnabled(Menu::mAnswers));
@@ -128,7 +125,7 @@ TEST_F(NewQuiz, MidQuizEmptiesTheFieldsInOrderAndKeepsListKindAndColours) {
         EXPECT_FALSE(used);
     EXPECT_EQ(form.RiverIndex, river);
     EXPECT_EQ(form.QuizKind, 5);
-    EXPECT_EQ(form.answers, RiverNames());
+    EXPECT_EQ(form.answers, Names(Rivers));
     // Colours are only ever set with a judgement, so the last one stays.
     EXPECT_EQ(form.FontColor(TextControl::edEval), clRed);
 

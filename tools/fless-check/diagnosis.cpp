@@ -1,0 +1,186 @@
+#include "tools/fless-check/diagnosis.h"
+
+#include "data/riverparser.h"
+#include "data/vocabulary.h"
+#include "tools/fless-check/listing.h"
+#include "tools/fless-check/namematch.h"
+#include "tools/fless-check/shown.h"
+#include "tools/fless-check/utf8.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace flesscheck {
+
+namespace {
+
+using tavrino::Countries;
+using tavrino::Places;
+using tavrino::Rivers;
+
+template <typename Table> Names NamesOf(const Table& table) {
+    return {table.begin(), table.end()};
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// A value with what commonly goes wrong in an editor undone, and what that was.
+struct Cleaned {
+    std::string text;
+    std::vector<std::string> reasons;
+};
+
+std::size_t BlankAt(std::string_view text, bool atEnd) {
+    for (std::string_view blank : {" ", "\t", "\xC2\xA0"})
+        if (atEnd ? text.ends_with(blank) : text.starts_with(blank))
+            return blank.size();
+    return 0;
+}
+
+Cleaned Clean(std::string_view value) {
+    Cleaned cleaned;
+    if (value.starts_with(ByteOrderMark)) {
+        value.remove_prefix(ByteOrderMark.size());
+        cleaned.reasons.push_back("starts with a byte-order mark");
+    }
+    const std::size_t whole = value.size();
+    while (const std::size_t size = BlankAt(value, false))
+        value.remove_prefix(size);
+    if (value.size() != whole)
+        cleaned.reasons.push_back("has a leading blank");
+    const std::size_t trimmed = value.size();
+    while (const std::size_t size = BlankAt(value, true))
+        value.remove_suffix(size);
+    if (value.size() != trimmed)
+        cleaned.reasons.push_back("has a trailing blank");
+    if (DecodeUtf8(value))
+        cleaned.text = value;
+    else {
+        cleaned.text = Latin1ToUtf8(value);
+        cleaned.reasons.push_back("has bytes that are not UTF-8 (probably Latin-1)");
+    }
+    return cleaned;
+}
+
+// What else a line is, when it is not what its field wants: a sign of shifted lines.
+std::optional<std::string_view> OtherKind(std::string_view text) {
+    if (Exact(NamesOf(Places), text))
+        return "place";
+    if (Exact(NamesOf(Rivers), text))
+        return "river";
+    if (Exact(NamesOf(Countries), text))
+        return "country";
+    if (!tavrino::DecodeCountry(text).empty())
+        return "country code";
+    return std::nullopt;
+}
+
+std::string Not(std::string_view other, std::string_view wanted) {
+    return "is a " + std::string(other) + ", not a " + std::string(wanted);
+}
+
+// The problem of a line that is nothing once its blanks and byte-order mark are gone.
+std::string NothingLeft(std::string_view line, std::string_view wanted) {
+    if (line.starts_with(ByteOrderMark))
+        return Shown(line) + " holds a byte-order mark and no " + std::string(wanted);
+    return Shown(line) + " holds only blanks, no " + std::string(wanted);
+}
+
+std::optional<std::string> DiagnoseName(std::string_view line, Names names, std::string_view kind) {
+    if (Exact(names, line))
+        return std::nullopt;
+    if (line.empty())
+        return "empty line where a " + std::string(kind) + " belongs";
+    Cleaned cleaned = Clean(line);
+    const std::string shown = Shown(line);
+    if (cleaned.text.empty())
+        return NothingLeft(line, kind);
+    auto match = Exact(names, cleaned.text);
+    if (!match && (match = IgnoringCase(names, cleaned.text)))
+        cleaned.reasons.push_back("differs in case");
+    if (!match) {
+        if (const auto other = OtherKind(cleaned.text))
+            cleaned.reasons.push_back(Not(*other, kind));
+        else {
+            cleaned.reasons.push_back("is not a known " + std::string(kind));
+            match = Nearest(names, cleaned.text);
+        }
+    }
+    std::string problem = shown + " " + Listed(cleaned.reasons);
+    if (match)
+        problem += "; did you mean " + Shown(*match) + "?";
+    return problem;
+}
+
+std::string CodeOf(std::string_view country) {
+    return Shown(country.substr(0, 1)) + " (" + std::string(country) + ")";
+}
+
+} // namespace
+
+std::optional<std::string> DiagnosePlace(std::string_view line) {
+    return DiagnoseName(line, NamesOf(Places), "place");
+}
+
+std::optional<std::string> DiagnoseMouthRiver(std::string_view line) {
+    return DiagnoseName(line, NamesOf(Rivers), "river");
+}
+
+std::optional<std::string> DiagnoseCountry(std::string_view line) {
+    if (!tavrino::DecodeCountry(line).empty())
+        return std::nullopt;
+    const std::string anyCode = "write L, B, F or D";
+    if (line.empty())
+        return "empty line where a country code belongs; " + anyCode;
+    Cleaned cleaned = Clean(line);
+    const std::string shown = Shown(line);
+    if (cleaned.text.empty())
+        return NothingLeft(line, "country code") + "; " + anyCode;
+    const std::string& text = cleaned.text;
+    const std::string upperFirst(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+    std::optional<std::string_view> country;
+    if (!tavrino::DecodeCountry(text).empty())
+        country = tavrino::DecodeCountry(text);
+    else if (text.size() == 1 && !tavrino::DecodeCountry(upperFirst).empty()) {
+        country = tavrino::DecodeCountry(upperFirst);
+        cleaned.reasons.push_back("is a lower-case code");
+    } else if ((country = IgnoringCase(NamesOf(Countries), text)))
+        cleaned.reasons.push_back("is a full country name");
+    else if (const auto other = OtherKind(text))
+        cleaned.reasons.push_back(Not(*other, "country code"));
+    else if (!tavrino::DecodeCountry(upperFirst).empty()) {
+        country = tavrino::DecodeCountry(upperFirst);
+        cleaned.reasons.push_back("is not a one-letter code");
+    } else
+        cleaned.reasons.push_back("is not a country code");
+    return shown + " " + Listed(cleaned.reasons) + "; " + (country ? "write " + CodeOf(*country) : anyCode);
+}
+
+std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) {
+    const std::string_view expected = Rivers[record];
+    if (line == expected)
+        return std::nullopt;
+    const std::string belongs = "record " + std::to_string(record) + " is for " + Shown(expected);
+    const std::string stillWorks = " (the quiz still works, as it shows its own name)";
+    Cleaned cleaned = Clean(line);
+    const std::string shown = Shown(line);
+    if (cleaned.text.empty())
+        return NothingLeft(line, "river name") + "; " + belongs + stillWorks;
+    const Names rivers = NamesOf(Rivers);
+    const Names own(&expected, 1);
+    if (cleaned.text != expected && IgnoringCase(own, cleaned.text))
+        cleaned.reasons.push_back("differs in case");
+    if (IgnoringCase(own, cleaned.text))
+        return shown + " " + Listed(cleaned.reasons) + "; " + belongs + stillWorks;
+    if (const auto other = IgnoringCase(rivers, cleaned.text)) {
+        const auto index = std::find(rivers.begin(), rivers.end(), *other) - rivers.begin() + 1;
+        return shown + " is river " + std::to_string(index) + ", but " + belongs +
+               ": the records are probably shifted, and the quiz would judge questions on " +
+               Shown(expected) + " by these facts";
+    }
+    return shown + " is not " + Shown(expected) + ", the river of record " + std::to_string(record) +
+           stillWorks;
+}
+
+} // namespace flesscheck

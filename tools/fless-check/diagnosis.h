@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace flesscheck {
+
+// Each returns nothing when the quiz accepts the line, or else what is wrong with it: the value as stored,
+// the likely reason and the nearest vocabulary entry where there is one.
+
+// A place line (source or mouth): must be one of the built-in places.
+std::optional<std::string> DiagnosePlace(std::string_view line);
+
+// A "flows into" line: must be one of the built-in rivers.
+std::optional<std::string> DiagnoseMouthRiver(std::string_view line);
+
+// A country line: must be a one-letter code alone on the line.
+std::optional<std::string> DiagnoseCountry(std::string_view line);
+
+// The first line of record `record`: should be the built-in river of that position.
+std::optional<std::string> DiagnoseRiverName(std::string_view line, int record);
+
+} // namespace flesscheck

@@ -1,0 +1,78 @@
+// fless-check: tells the editor of a river data file what the quiz cannot use in it.
+#include "data/filesource.h"
+#include "data/rivers.h"
+#include "tools/fless-check/checker.h"
+
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int Clean = 0;
+constexpr int Findings = 1;
+constexpr int Unreadable = 2;
+
+constexpr std::string_view Help = R"(Usage: fless-check [FILE]
+Checks a river data file for the Tavrino quiz (FILE, by default fless.txt in the current directory),
+reading it exactly as the quiz does, and reports every line the quiz cannot use.
+
+The file is UTF-8 text: fifteen records, one per river asked about, in the quiz's order
+(Äisch, Atert, Gander, ..., Wiltz), each of six lines:
+  1 the river's name             4 the locality of its mouth
+  2 the locality of its source   5 the country of its mouth (L, B, F or D)
+  3 the country of its source    6 the river it flows into
+A country is one capital letter alone on its line: L Lëtzebuerg, B Belscht, F Frankräich,
+D Däitschland. Localities and rivers must be spelt exactly as the quiz lists them: every accent,
+hyphen and blank counts, and nothing may stand before or after the name. Empty lines may stand
+between records, but not inside one. Lines end in LF, CR or CR LF; a byte 26 (Ctrl-Z) ends the file.
+
+Each finding is printed as FILE:LINE: record N (river), field: problem.
+Exit status: 0 when the quiz can use every line, 1 when there are findings,
+2 when the file cannot be read or the command line is wrong.
+)";
+
+int Usage(std::string_view problem) {
+    std::cerr << "fless-check: " << problem << "\nTry 'fless-check --help'.\n";
+    return Unreadable;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string file = "fless.txt";
+    bool named = false;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (options && (argument == "--help" || argument == "-h")) {
+            std::cout << Help;
+            return Clean;
+        }
+        if (options && argument == "--")
+            options = false;
+        else if (options && argument.size() > 1 && argument.starts_with('-'))
+            return Usage("unknown option " + std::string(argument));
+        else if (named)
+            return Usage("only one FILE, please");
+        else {
+            file = argument;
+            named = true;
+        }
+    }
+
+    try {
+        tavrino::FileSource source(file);
+        const auto findings = flesscheck::CheckRivers(source);
+        source.Close();
+        for (const auto& finding : findings)
+            std::cout << file << ':' << finding.Line << ": " << finding.Text << '\n';
+        std::cout << file << ": " << (findings.empty() ? "no" : std::to_string(findings.size()))
+                  << (findings.size() == 1 ? " finding" : " findings") << '\n';
+        return findings.empty() ? Clean : Findings;
+    } catch (const tavrino::EInOutError& error) {
+        std::cerr << "fless-check: " << file << ": " << error.what() << " (error code " << error.ErrorCode
+                  << ")\n";
+        return Unreadable;
+    }
+}

@@ -1,0 +1,69 @@
+#include "tools/fless-check/namematch.h"
+
+#include "tools/fless-check/utf8.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace flesscheck {
+
+namespace {
+std::u32string Folded(std::string_view text) {
+    std::u32string points = DecodeUtf8(text).value_or(std::u32string{});
+    for (char32_t& point : points)
+        if ((point >= U'A' && point <= U'Z') || (point >= 0xC0 && point <= 0xDE && point != 0xD7))
+            point += 0x20;
+    return points;
+}
+
+std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+} // namespace
+
+std::optional<std::string_view> Exact(Names names, std::string_view text) {
+    const auto found = std::find(names.begin(), names.end(), text);
+    if (found == names.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<std::string_view> IgnoringCase(Names names, std::string_view text) {
+    const std::u32string folded = Folded(text);
+    for (std::string_view name : names)
+        if (Folded(name) == folded)
+            return name;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> Nearest(Names names, std::string_view text) {
+    const std::u32string folded = Folded(text);
+    std::optional<std::string_view> best;
+    std::size_t bestDistance = 0;
+    for (std::string_view name : names) {
+        const std::size_t distance = EditDistance(folded, Folded(name));
+        if (!best || distance < bestDistance) {
+            best = name;
+            bestDistance = distance;
+        }
+    }
+    // A third of the letters wrong, or two in a short name, still reads as a slip rather than another word.
+    if (!best || bestDistance > std::max<std::size_t>(2, Folded(*best).size() / 3))
+        return std::nullopt;
+    return best;
+}
+
+} // namespace flesscheck

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace flesscheck {
+
+// A value in double quotes as stored, with what a terminal would hide or garble written as escapes: bytes
+// that are not UTF-8, control characters, the byte-order mark and the no-break space as \xNN, and a
+// backslash or double quote with a backslash before it.
+std::string Shown(std::string_view value);
+
+} // namespace flesscheck

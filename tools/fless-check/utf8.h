@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace flesscheck {
+
+// The code points of text, or nothing when text is not well-formed UTF-8. Written by hand: the standard
+// library has no UTF-8 decoder that is not deprecated.
+std::optional<std::u32string> DecodeUtf8(std::string_view text);
+
+// Reads every byte as a Latin-1 character, which is what a file saved in that code page holds.
+std::string Latin1ToUtf8(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence at the start of text, or 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text);
+
+} // namespace flesscheck
