@@ -1,0 +1,8 @@
+#!/bin/sh
+# Rebuilds flag.jpg from flag.svg: a baseline JPEG of 127 x 76 pixels at 120 dpi.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert (imagemagick).
+set -eu
+cd "$(dirname "$0")"
+rsvg-convert --width 127 --height 76 flag.svg |
+    convert png:- -background white -flatten -strip -interlace none -sampling-factor 4:2:0 \
+        -units PixelsPerInch -density 120 -quality 92 jpg:flag.jpg

@@ -1,0 +1,173 @@
+#include "tests/window/quiz_window.h"
+
+#include "data/vocabulary.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using tavrino::Countries;
+using tavrino::Places;
+using tavrino::Rivers;
+
+tavrino::TLuxRiver TestRiver(int index) {
+    tavrino::TLuxRiver river;
+    river.River = std::string(Rivers[index]);
+    river.SourcePlace = std::string(Places[index]);
+    river.SourceCountry = std::string(Countries[index % 4 + 1]);
+    river.MouthPlace = std::string(Places[index + 13]);
+    river.MouthCountry = std::string(Countries[(index + 1) % 4 + 1]);
+    river.MouthRiver = std::string(Rivers[index + 2]);
+    return river;
+}
+
+namespace {
+
+std::string riverFile() {
+    std::string content;
+    for (int index = 1; index <= tavrino::AskedRivers; ++index) {
+        const tavrino::TLuxRiver river = TestRiver(index);
+        // The file names a country by its first letter.
+        for (const std::string& line : {river.River, river.SourcePlace, river.SourceCountry.substr(0, 1),
+                                        river.MouthPlace, river.MouthCountry.substr(0, 1), river.MouthRiver})
+            content += line + "\n";
+    }
+    return content;
+}
+
+int riverShown(const QString& name) {
+    for (int index = 1; index <= tavrino::AskedRivers; ++index)
+        if (name == QString::fromUtf8(Rivers[index].data(), qsizetype(Rivers[index].size())))
+            return index;
+    throw std::runtime_error("edRiver shows no asked river: " + name.toStdString());
+}
+
+QStringList* recordedWarnings = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        recordedWarnings->append(message);
+}
+
+} // namespace
+
+void QuizWindow::SetUp() {
+    tavrino::testing::WriteFile("fless.txt", riverFile());
+    recordedWarnings = &constructionWarnings;
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    window = std::make_unique<tavrino::TfTavrino>();
+    qInstallMessageHandler(previous);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void QuizWindow::TearDown() {
+    window.reset();
+}
+
+bool QuizWindow::openMenu(const char* menu) {
+    QMenu* shown = control<QMenu>(menu);
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(shown->menuAction()).center());
+    return QTest::qWaitFor([shown] { return shown->isVisible(); }, 200);
+}
+
+void QuizWindow::chooseMenuItem(const char* menu, const char* item) {
+    if (!openMenu(menu))
+        throw std::runtime_error(std::string("the menu ") + menu + " does not open");
+    QMenu* shown = control<QMenu>(menu);
+    QTest::mouseClick(shown, Qt::LeftButton, {}, shown->actionGeometry(control<QAction>(item)).center());
+    if (!QTest::qWaitFor([shown] { return !shown->isVisible(); }, 1000))
+        throw std::runtime_error(std::string("the menu ") + menu + " stays open");
+}
+
+void QuizWindow::clickButton() {
+    QTest::mouseClick(control<QPushButton>("bButton"), Qt::LeftButton);
+}
+
+void QuizWindow::typeAnswer(const QString& answer) {
+    QLineEdit* edit = control<QComboBox>("cbAnswer")->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // QTest::keyClicks knows ASCII only; a key event carries any letter as its text.
+    for (const QChar letter : answer) {
+        const auto key = Qt::Key(letter.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, edit, key, QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, key, QString(letter), Qt::NoModifier);
+    }
+}
+
+void QuizWindow::pickAnswer(const QString& entry) {
+    auto* answers = control<QComboBox>("cbAnswer");
+    const int row = answers->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row < 0)
+        throw std::runtime_error("the answer list has no entry " + entry.toStdString());
+    // The arrow sits at the right end of the box.
+    QTest::mouseClick(answers, Qt::LeftButton, {}, QPoint(answers->width() - 6, answers->height() / 2));
+    QAbstractItemView* list = answers->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 1000))
+        throw std::runtime_error("the drop-down does not open");
+    const QModelIndex index = answers->model()->index(row, 0);
+    list->scrollTo(index);
+    const QPoint where = list->visualRect(index).center();
+    // The hand moves across the drop-down onto the entry, which tells it that the click is not the opening
+    // one; a move to where the pointer already is would not count.
+    QWidget* popup = list->window();
+    for (const QPoint point : {QPoint(1, 1), where})
+        QTest::mouseMove(popup->windowHandle(), list->viewport()->mapTo(popup, point));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+    if (!QTest::qWaitFor([list] { return !list->isVisible(); }, 1000))
+        throw std::runtime_error("the drop-down stays open");
+}
+
+QString QuizWindow::buttonCaption() const {
+    return control<QPushButton>("bButton")->text();
+}
+
+QString QuizWindow::text(const char* lineEdit) const {
+    return control<QLineEdit>(lineEdit)->text();
+}
+
+QString QuizWindow::answerText() const {
+    return control<QComboBox>("cbAnswer")->currentText();
+}
+
+int QuizWindow::answerCount() const {
+    return control<QComboBox>("cbAnswer")->count();
+}
+
+QString QuizWindow::expectedAnswer(int kind) const {
+    const tavrino::TLuxRiver river = TestRiver(riverShown(text("edRiver")));
+    const std::string* fields[] = {&river.SourceCountry, &river.SourcePlace, &river.MouthCountry,
+                                   &river.MouthPlace, &river.MouthRiver};
+    return QString::fromStdString(*fields[kind - 1]);
+}
+
+int QuizWindow::closingInformationBoxes(const std::function<void()>& action,
+                                        const std::function<void(QMessageBox*)>& inspect) {
+    int opened = 0;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        ++opened;
+        inspect(box);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->close();
+    });
+    watcher.start();
+    action();
+    watcher.stop();
+    return opened;
+}

@@ -1,0 +1,276 @@
+#include "window/tavrino.h"
+
+#include "ui_tavrino.h"
+#include "window/report.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+#include <string>
+
+// The picture lives in a static library, whose unreferenced objects the linker would drop.
+static void initFlagResource() {
+    Q_INIT_RESOURCE(tavrino);
+}
+
+namespace tavrino {
+
+namespace {
+
+constexpr int ClientWidth = 582;
+constexpr int ClientHeight = 275;
+constexpr int WindowLeft = 262;
+constexpr int WindowTop = 146;
+constexpr int TitlePixels = 23;
+constexpr int TextPixels = 13;
+
+constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+constexpr QPalette::ColorGroup ColorGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string toUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+void setPixelHeight(QWidget* widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+// A label keeps its left edge and grows or shrinks to its text.
+void fitToText(QLabel* label) {
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+// A screen reader announces a field by the label beside it.
+void nameAfterLabel(QLabel* label) {
+    label->buddy()->setAccessibleName(label->text());
+}
+
+QColor toQColor(TColor color) {
+    return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));
+}
+
+} // namespace
+
+TfTavrino::TfTavrino(QWidget* parent)
+    : QMainWindow(parent, WindowFlags), ui(std::make_unique<Ui::TfTavrino>()) {
+    initFlagResource();
+    ui->setupUi(this);
+    applyLook();
+    for (size_t item = 0; item < ticks.size(); ++item)
+        ticks[item] = action(MenuItem(item))->isChecked();
+    Guarded([this] { FormCreate(); });
+}
+
+TfTavrino::~TfTavrino() = default;
+
+// What a .ui file cannot hold: pixel fonts, window-coloured fields, fitted labels, the exact client area.
+void TfTavrino::applyLook() {
+    setPixelHeight(ui->Title, TitlePixels);
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui->Label1, ui->edRiver, ui->edQuiz, ui->cbAnswer,
+                                                           ui->edEval, ui->Label2, ui->edQuestion, ui->Label3,
+                                                           ui->edCorrect, ui->Label4, ui->edSuccess})
+        setPixelHeight(widget, TextPixels);
+
+    for (QLineEdit* edit : {ui->edRiver, ui->edEval, ui->edQuestion, ui->edCorrect, ui->edSuccess}) {
+        QPalette palette = edit->palette();
+        for (QPalette::ColorGroup group : ColorGroups)
+            palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+        edit->setPalette(palette);
+    }
+
+    for (QLabel* label : {ui->Label1, ui->edQuiz, ui->Label2, ui->Label3, ui->Label4}) {
+        fitToText(label);
+        nameAfterLabel(label);
+    }
+
+    // The default completer completes typed text in place; the answer must be read as typed.
+    ui->cbAnswer->setCompleter(nullptr);
+
+    move(WindowLeft, WindowTop);
+    resize(ClientWidth, ClientHeight + ui->mTavrino->heightForWidth(ClientWidth));
+}
+
+QLineEdit* TfTavrino::field(TextControl control) const {
+    switch (control) {
+    case TextControl::edRiver:
+        return ui->edRiver;
+    case TextControl::cbAnswer:
+        return ui->cbAnswer->lineEdit();
+    case TextControl::edEval:
+        return ui->edEval;
+    case TextControl::edQuestion:
+        return ui->edQuestion;
+    case TextControl::edCorrect:
+        return ui->edCorrect;
+    case TextControl::edSuccess:
+        return ui->edSuccess;
+    }
+    throw std::invalid_argument("no text control " + std::to_string(int(control)));
+}
+
+QAction* TfTavrino::action(MenuItem item) const {
+    switch (item) {
+    case MenuItem::mQuestions1:
+        return ui->mQuestions1;
+    case MenuItem::mQuestions2:
+        return ui->mQuestions2;
+    case MenuItem::mQuestions3:
+        return ui->mQuestions3;
+    case MenuItem::mQuestions4:
+        return ui->mQuestions4;
+    case MenuItem::mQuestions5:
+        return ui->mQuestions5;
+    case MenuItem::mAnswers1:
+        return ui->mAnswers1;
+    case MenuItem::mAnswers2:
+        return ui->mAnswers2;
+    }
+    throw std::invalid_argument("no menu item " + std::to_string(int(item)));
+}
+
+QMenu* TfTavrino::menu(Menu which) const {
+    switch (which) {
+    case Menu::mQuestions:
+        return ui->mQuestions;
+    case Menu::mAnswers:
+        return ui->mAnswers;
+    }
+    throw std::invalid_argument("no menu " + std::to_string(int(which)));
+}
+
+void TfTavrino::SetText(TextControl control, const std::string& text) {
+    field(control)->setText(fromUtf8(text));
+}
+
+std::string TfTavrino::AnswerText() const {
+    return toUtf8(ui->cbAnswer->currentText());
+}
+
+void TfTavrino::SetCaption(CaptionControl control, const std::string& caption) {
+    switch (control) {
+    case CaptionControl::Title:
+        ui->Title->setText(fromUtf8(caption));
+        return;
+    case CaptionControl::edQuiz:
+        ui->edQuiz->setText(fromUtf8(caption));
+        fitToText(ui->edQuiz);
+        nameAfterLabel(ui->edQuiz);
+        return;
+    case CaptionControl::bButton:
+        ui->bButton->setText(fromUtf8(caption));
+        return;
+    }
+    throw std::invalid_argument("no captioned control " + std::to_string(int(control)));
+}
+
+std::string TfTavrino::ButtonCaption() const {
+    return toUtf8(ui->bButton->text());
+}
+
+void TfTavrino::SetMenuEnabled(Menu which, bool enabled) {
+    menu(which)->menuAction()->setEnabled(enabled);
+}
+
+bool TfTavrino::Checked(MenuItem item) const {
+    return ticks.at(size_t(item));
+}
+
+void TfTavrino::SetChecked(MenuItem item, bool checked) {
+    ticks.at(size_t(item)) = checked;
+    QAction* shown = action(item);
+    const QSignalBlocker blocker(shown);
+    shown->setChecked(checked);
+}
+
+void TfTavrino::showKeptTicks() {
+    for (size_t item = 0; item < ticks.size(); ++item)
+        SetChecked(MenuItem(item), ticks[item]);
+}
+
+void TfTavrino::SetFontColor(TextControl control, TColor color) {
+    QLineEdit* edit = field(control);
+    QPalette palette = edit->palette();
+    if (color == clDefault) {
+        const QPalette normal = QApplication::palette(edit);
+        for (QPalette::ColorGroup group : ColorGroups)
+            palette.setColor(group, QPalette::Text, normal.color(group, QPalette::Text));
+    } else {
+        palette.setColor(QPalette::Text, toQColor(color));
+    }
+    edit->setPalette(palette);
+}
+
+void TfTavrino::AddAnswer(const std::string& answer) {
+    // The first entry of an empty list becomes current and would overwrite the typed text.
+    const QString typed = ui->cbAnswer->currentText();
+    const int current = ui->cbAnswer->currentIndex();
+    ui->cbAnswer->addItem(fromUtf8(answer));
+    ui->cbAnswer->setCurrentIndex(current);
+    ui->cbAnswer->setEditText(typed);
+}
+
+void TfTavrino::ClearAnswers() {
+    ui->cbAnswer->clear();
+    ui->cbAnswer->clearEditText();
+}
+
+void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
+    QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));
+}
+
+void TfTavrino::CloseWindow() {
+    close();
+}
+
+std::string TfTavrino::DecimalSymbol() const {
+    return toUtf8(QLocale::system().decimalPoint());
+}
+
+void TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
+    showKeptTicks();
+    Guarded([this, handler] { (this->*handler)(); });
+}
+
+void TfTavrino::mQuizNewClick() {
+    runHandler(&TavrinoForm::mQuizNewClick);
+}
+void TfTavrino::mQuizExitClick() {
+    runHandler(&TavrinoForm::mQuizExitClick);
+}
+void TfTavrino::mQuestions1Click() {
+    runHandler(&TavrinoForm::mQuestions1Click);
+}
+void TfTavrino::mQuestions2Click() {
+    runHandler(&TavrinoForm::mQuestions2Click);
+}
+void TfTavrino::mQuestions3Click() {
+    runHandler(&TavrinoForm::mQuestions3Click);
+}
+void TfTavrino::mQuestions4Click() {
+    runHandler(&TavrinoForm::mQuestions4Click);
+}
+void TfTavrino::mQuestions5Click() {
+    runHandler(&TavrinoForm::mQuestions5Click);
+}
+void TfTavrino::mAnswers1Click() {
+    runHandler(&TavrinoForm::mAnswers1Click);
+}
+void TfTavrino::mAnswers2Click() {
+    runHandler(&TavrinoForm::mAnswers2Click);
+}
+void TfTavrino::bButtonClick() {
+    runHandler(&TavrinoForm::bButtonClick);
+}
+
+} // namespace tavrino

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "quiz/form.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace Ui {
+class TfTavrino;
+}
+
+namespace tavrino {
+
+// The quiz window: the controls of its description, with the quiz logic of TavrinoForm behind them.
+class TfTavrino : public QMainWindow, public TavrinoForm {
+    Q_OBJECT
+
+public:
+    explicit TfTavrino(QWidget* parent = nullptr);
+    ~TfTavrino() override;
+
+    void SetText(TextControl control, const std::string& text) override;
+    std::string AnswerText() const override;
+    void SetCaption(CaptionControl control, const std::string& caption) override;
+    std::string ButtonCaption() const override;
+    void SetMenuEnabled(Menu menu, bool enabled) override;
+    bool Checked(MenuItem item) const override;
+    void SetChecked(MenuItem item, bool checked) override;
+    void SetFontColor(TextControl control, TColor color) override;
+    void AddAnswer(const std::string& answer) override;
+    void ClearAnswers() override;
+    void ShowInformation(const std::string& caption, const std::string& message) override;
+    void CloseWindow() override;
+    std::string DecimalSymbol() const override;
+
+private slots:
+    void mQuizNewClick();
+    void mQuizExitClick();
+    void mQuestions1Click();
+    void mQuestions2Click();
+    void mQuestions3Click();
+    void mQuestions4Click();
+    void mQuestions5Click();
+    void mAnswers1Click();
+    void mAnswers2Click();
+    void bButtonClick();
+
+private:
+    void applyLook();
+    QLineEdit* field(TextControl control) const;
+    QAction* action(MenuItem item) const;
+    QMenu* menu(Menu menu) const;
+    // Undoes the toggle a checkable action gives itself when chosen, so only the handlers change ticks.
+    void showKeptTicks();
+    // Runs a handler of the quiz logic so that nothing it throws unwinds into Qt.
+    void runHandler(void (TavrinoForm::*handler)());
+
+    std::unique_ptr<Ui::TfTavrino> ui;
+    // The ticks as the handlers last set them, indexed by MenuItem.
+    std::array<bool, 7> ticks{};
+};
+
+} // namespace tavrino
