@@ -111,6 +111,25 @@ with_data() {
     expect_exit 0 "Zoumaachen did not end the program with exit code 0"
 }
 
+close_box() {
+    cp "$fless" "$work/fless.txt"
+    start_program "$work" "$tavrino"
+    local win
+    win=$(wait_window "$main_title" 10)
+    sleep 0.5
+    eval "$(geometry "$win")"
+    menubar=$((HEIGHT - 275))
+    # In the middle of a quiz: closing asks nothing and ends the program.
+    click "$win" 528 $((menubar + 247))
+    # Qt 6.4 under Xvfb now and then drops the first WM_DELETE_WINDOW; a second one always arrives.
+    for _ in 1 2 3; do
+        "$xprobe" close "$win"
+        sleep 1
+        kill -0 "$program" 2>/dev/null || break
+    done
+    expect_exit 0 "the close box did not end the program with exit code 0"
+}
+
 missing_data_ok() {
     start_program "$work" "$tavrino"
     local report
