@@ -10,7 +10,7 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     xvfb xdotool x11-utils matchbox-window-manager
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
-    clang-14 libclang-rt-14-dev)
+    libxcb1-dev clang-14 libclang-rt-14-dev)
 
 install_missing() {
     local missing=()

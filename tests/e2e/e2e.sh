@@ -16,6 +16,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL ($case_name): $*" >&2
+    if [ -s "$work/program.log" ]; then
+        echo "--- what the program printed:" >&2
+        cat "$work/program.log" >&2
+    fi
     exit 1
 }
 
@@ -48,16 +52,17 @@ wait_window() {
 
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-# Prints the program's exit code once it ends, waiting up to $1 seconds.
-wait_exit() {
-    for _ in $(seq $(($1 * 20))); do
+# Fails with message $2 unless the program ends with exit code $1 within 10 s. Runs in this shell, not in a
+# subshell, since only the shell that started the program can wait for it.
+expect_exit() {
+    for _ in $(seq 200); do
         kill -0 "$program" 2>/dev/null || break
         sleep 0.05
     done
-    kill -0 "$program" 2>/dev/null && fail "the program is still running after $1 s"
+    kill -0 "$program" 2>/dev/null && fail "the program is still running after 10 s"
     local code=0
     wait "$program" || code=$?
-    echo "$code"
+    [ "$code" -eq "$1" ] || fail "$2 (exit code $code)"
 }
 
 geometry() { xdotool getwindowgeometry --shell "$1"; }
@@ -103,7 +108,26 @@ with_data() {
     "$xprobe" grab "$win" "$shots/judged.png"
 
     choose_exit "$win"
-    [ "$(wait_exit 10)" -eq 0 ] || fail "Zoumaachen did not end the program with exit code 0"
+    expect_exit 0 "Zoumaachen did not end the program with exit code 0"
+}
+
+close_box() {
+    cp "$fless" "$work/fless.txt"
+    start_program "$work" "$tavrino"
+    local win
+    win=$(wait_window "$main_title" 10)
+    sleep 0.5
+    eval "$(geometry "$win")"
+    menubar=$((HEIGHT - 275))
+    # In the middle of a quiz: closing asks nothing and ends the program.
+    click "$win" 528 $((menubar + 247))
+    # Qt 6.4 under Xvfb now and then drops the first WM_DELETE_WINDOW; a second one always arrives.
+    for _ in 1 2 3; do
+        "$xprobe" close "$win"
+        sleep 1
+        kill -0 "$program" 2>/dev/null || break
+    done
+    expect_exit 0 "the close box did not end the program with exit code 0"
 }
 
 missing_data_ok() {
@@ -119,7 +143,7 @@ missing_data_ok() {
     eval "$(geometry "$win")"
     menubar=$((HEIGHT - 275))
     choose_exit "$win"
-    [ "$(wait_exit 10)" -eq 0 ] || fail "closing after OK did not end with exit code 0"
+    expect_exit 0 "closing after OK did not end with exit code 0"
 }
 
 missing_data_abort() {
@@ -133,7 +157,7 @@ missing_data_abort() {
         visible "$main_title" && fail "the main window opened after Abort"
         sleep 0.05
     done
-    [ "$(wait_exit 10)" -eq 1 ] || fail "Abort did not end the program with exit code 1"
+    expect_exit 1 "Abort did not end the program with exit code 1"
 }
 
 renamed() {
@@ -142,7 +166,7 @@ renamed() {
     local report
     report=$(wait_window '^Flossquiz$' 10)
     xdotool windowfocus --sync "$report" key Tab space
-    [ "$(wait_exit 10)" -eq 1 ] || fail "Abort did not end the renamed program with exit code 1"
+    expect_exit 1 "Abort did not end the renamed program with exit code 1"
 }
 
 mkdir -p "$shots"

@@ -463,6 +463,10 @@ struct Play {
     bool typing;
 };
 
+void PrintTo(const Play& play, std::ostream* out) {
+    *out << "kind " << play.kind << (play.typing ? ", typed" : ", chosen");
+}
+
 class WholeQuiz : public QuizWindowTest, public ::testing::WithParamInterface<Play> {};
 
 // Fifteen questions, every third answered wrong: 10 of 15 right.

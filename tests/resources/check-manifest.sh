@@ -1,0 +1,51 @@
+#!/bin/sh
+# Checks the values Windows reads from the application manifest, each under its own XML namespace (an element
+# in the wrong namespace is silently ignored by Windows).
+#   usage: check-manifest.sh MANIFEST
+set -eu
+manifest=$1
+xmllint --noout "$manifest"
+
+asm1=urn:schemas-microsoft-com:asm.v1
+asm3=urn:schemas-microsoft-com:asm.v3
+compat=urn:schemas-microsoft-com:compatibility.v1
+settings=http://schemas.microsoft.com/SMI/2005/WindowsSettings
+
+# An XPath step that matches an element by local name and namespace.
+step() { printf "/*[local-name()='%s' and namespace-uri()='%s']" "$1" "$2"; }
+
+failures=0
+# expect WHAT XPATH VALUE
+expect() {
+    actual=$(xmllint --xpath "$2" "$manifest" 2>&1) || true
+    if [ "$actual" != "$3" ]; then
+        echo "FAIL: $1: expected '$3', got '$actual' from $2"
+        failures=$((failures + 1))
+    fi
+}
+
+root=$(step assembly "$asm1")
+level="$root$(step trustInfo "$asm3")$(step security "$asm3")$(step requestedPrivileges "$asm3")"
+level="$level$(step requestedExecutionLevel "$asm3")"
+expect "execution level" "string($level/@level)" asInvoker
+expect "UI access" "string($level/@uiAccess)" false
+
+controls="$root$(step dependency "$asm1")$(step dependentAssembly "$asm1")$(step assemblyIdentity "$asm1")"
+controls="${controls}[@type='win32' and @name='Microsoft.Windows.Common-Controls' and @version='6.0.0.0'"
+controls="$controls and @processorArchitecture='*' and @publicKeyToken='6595b64144ccf1df' and @language='*']"
+expect "Common Controls 6 dependency" "count($controls)" 1
+
+os="$root$(step compatibility "$compat")$(step application "$compat")$(step supportedOS "$compat")"
+expect "supportedOS entries" "count($os)" 5
+for id in e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a \
+    4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 \
+    8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+    expect "supportedOS $id" "count(${os}[@Id='{$id}'])" 1
+done
+
+dpi="$root$(step application "$asm3")$(step windowsSettings "$asm3")$(step dpiAware "$settings")"
+expect "dpiAware element" "count($dpi)" 1
+expect "dpiAware value" "string($dpi)" False
+
+[ "$failures" -eq 0 ] || exit 1
+echo "manifest ok"
