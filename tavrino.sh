@@ -10,7 +10,7 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     xvfb xdotool x11-utils matchbox-window-manager
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
-    libxcb1-dev clang-14 libclang-rt-14-dev)
+    libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq)
 
 install_missing() {
     local missing=()
@@ -33,9 +33,10 @@ build_into() {
     cmake --build "$dir" --parallel "$(nproc)" >/dev/null
 }
 
+# The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
 build_all() {
     install_missing
-    build_into "$build"
+    build_into "$build" -DTAVRINO_BUILD_BENCH=ON
 }
 
 # The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace tavrino {
 
@@ -43,15 +44,16 @@ public:
     }
 
 private:
-    // Stores the line just taken, then moves past its line end.
+    // Stores the line just taken, then moves past its line end. The line is moved, not copied, so a very
+    // long one is held once; TakeLine clears it before it is used again.
     void Store(TLuxRiver& river, RiverField field, long long number, bool present) {
+        if (observer_ != nullptr)
+            observer_->FieldRead({end_.Records, field, number, line_, !present});
         std::string& target = river.*FieldMembers[static_cast<std::size_t>(field) - 1];
         if (IsCountry(field))
             target = DecodeCountry(line_);
         else
-            target = line_;
-        if (observer_ != nullptr)
-            observer_->FieldRead({end_.Records, field, number, line_, !present});
+            target = std::move(line_);
         reader_.SkipLineEnd();
     }
 
