@@ -2,7 +2,27 @@
 
 #include "window/report.h"
 
+#include <cstdlib>
+#include <exception>
+
 namespace tavrino {
+
+namespace {
+
+// Replaces the run-time library's silent abort when an exception escapes everything else.
+[[noreturn]] void ReportUncaughtException() {
+    const std::exception_ptr error = std::current_exception();
+    if (!error)
+        std::abort();
+    ReportException(error);
+    std::_Exit(UnhandledExceptionExitCode);
+}
+
+} // namespace
+
+TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    std::set_terminate(ReportUncaughtException);
+}
 
 bool TavrinoApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -19,7 +39,7 @@ int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow)
         window = createWindow();
     } catch (...) {
         ReportException(std::current_exception());
-        return WindowCreationFailed;
+        return UnhandledExceptionExitCode;
     }
     window->show();
     return QApplication::exec();

@@ -8,15 +8,17 @@
 
 namespace tavrino {
 
-// The application object; its only addition is the last net for exceptions that escape event delivery.
+// The application object; its additions are the nets for exceptions that nothing else caught: one around
+// event delivery, and from its construction on, the report for an exception that would end the program.
 class TavrinoApplication : public QApplication {
 public:
-    using QApplication::QApplication;
+    TavrinoApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Exit code when the main window cannot be created and the report was answered with OK.
-inline constexpr int WindowCreationFailed = 217;
+// Exit code after the report of an exception that the program cannot go on from (the main window could not be
+// created, or nothing caught it) was answered with OK.
+inline constexpr int UnhandledExceptionExitCode = 217;
 
 // Creates the main window, shows it and runs the event loop; returns the process's exit code.
 int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 
@@ -117,6 +118,30 @@ TEST(ReportDeathTest, ASecondExceptionWhileTheReportIsOpenEndsTheProcess) {
         testing::ExitedWithCode(1), "");
 }
 
+void ThrowEscaped() {
+    throw std::runtime_error("escaped everything");
+}
+
+// Nothing may catch an exception that leaves a noexcept function: the program must end after the report.
+void CallWithoutCatching(void (*function)()) noexcept {
+    function();
+}
+
+TEST(ApplicationDeathTest, AnExceptionNothingCaughtIsReportedAndEndsWith217AfterOk) {
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [] {
+                WhenReportOpens([](QMessageBox* box) {
+                    std::fprintf(stderr, "%s\n", qPrintable(box->text().section('\r', 0, 0)));
+                    QTest::keyClick(box, Qt::Key_Escape);
+                });
+                CallWithoutCatching(ThrowEscaped);
+            });
+            QApplication::exec();
+        },
+        testing::ExitedWithCode(UnhandledExceptionExitCode), "escaped everything\\.");
+}
+
 TEST(Application, ReportsAnExceptionThatEscapesEventDeliveryAndGoesOn) {
     Throwing target;
     bool reported = false;
@@ -138,7 +163,7 @@ TEST(RunMainWindow, AFailedWindowCreationIsReportedAndEndsWith217AfterOk) {
     const int code =
         RunMainWindow([]() -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); });
     EXPECT_TRUE(reported);
-    EXPECT_EQ(code, WindowCreationFailed);
+    EXPECT_EQ(code, UnhandledExceptionExitCode);
 }
 
 TEST(RunMainWindow, ClosingTheWindowEndsTheLoopWithZero) {
