@@ -61,8 +61,9 @@ sanitized_tests() {
 case "${1:-}" in
 run)
     build_all
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        echo "Built $build/window/tavrino, but there is no display to start it on (DISPLAY is not set)." >&2
+    # Qt aborts with a core dump when it cannot reach a display; say so in one line instead.
+    if [ -z "${WAYLAND_DISPLAY:-}" ] && ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "Built $build/window/tavrino, but there is no display to start it on (DISPLAY='${DISPLAY:-}')." >&2
         exit 1
     fi
     # The quiz reads fless.txt from its current directory.

@@ -1,23 +1,27 @@
 #include "quiz/form.h"
 
+#include <array>
+#include <span>
+
 namespace tavrino {
 
 namespace {
 
-MenuItem QuestionItem(int32_t kind) {
-    static constexpr MenuItem items[] = {MenuItem::mQuestions1, MenuItem::mQuestions2, MenuItem::mQuestions3,
-                                         MenuItem::mQuestions4, MenuItem::mQuestions5};
-    return items[kind - 1];
-}
-
-// Ticks `on` and unticks `off`; false when `on` was ticked already, and then nothing changes.
-bool MoveTick(TavrinoControls& controls, MenuItem on, MenuItem off) {
+// Ticks `on` and unticks the other items of its menu; false when `on` was ticked already, and then nothing
+// changes.
+bool MoveTick(TavrinoControls& controls, MenuItem on, std::span<const MenuItem> menu) {
     if (controls.Checked(on))
         return false;
     controls.SetChecked(on, true);
-    controls.SetChecked(off, false);
+    for (MenuItem other : menu)
+        if (other != on)
+            controls.SetChecked(other, false);
     return true;
 }
+
+constexpr std::array QuestionMenu = {MenuItem::mQuestions1, MenuItem::mQuestions2, MenuItem::mQuestions3,
+                                     MenuItem::mQuestions4, MenuItem::mQuestions5};
+constexpr std::array AnswerMenu = {MenuItem::mAnswers1, MenuItem::mAnswers2};
 
 } // namespace
 
@@ -38,23 +42,19 @@ void TavrinoForm::mQuestions5Click() {
 }
 
 void TavrinoForm::ChooseQuestionKind(int32_t kind) {
-    if (Checked(QuestionItem(kind)))
+    if (!MoveTick(*this, QuestionMenu.at(static_cast<std::size_t>(kind - 1)), QuestionMenu))
         return;
-    SetChecked(QuestionItem(kind), true);
-    for (int32_t other = 1; other <= 5; ++other)
-        if (other != kind)
-            SetChecked(QuestionItem(other), false);
     QuizKind = kind;
     SetQuiz(kind);
 }
 
 void TavrinoForm::mAnswers1Click() {
-    if (MoveTick(*this, MenuItem::mAnswers1, MenuItem::mAnswers2))
+    if (MoveTick(*this, MenuItem::mAnswers1, AnswerMenu))
         SetQuiz(QuizKind);
 }
 
 void TavrinoForm::mAnswers2Click() {
-    if (MoveTick(*this, MenuItem::mAnswers2, MenuItem::mAnswers1))
+    if (MoveTick(*this, MenuItem::mAnswers2, AnswerMenu))
         ClearAnswers();
 }
 

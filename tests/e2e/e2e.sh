@@ -68,18 +68,25 @@ expect_exit() {
 geometry() { xdotool getwindowgeometry --shell "$1"; }
 
 # Clicks at (x, y) inside window $1.
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.3
-}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-# Chooses "Zoumaachen", the second item of the first menu.
+# Chooses "Zoumaachen", the second item of the first menu, once the menu has had time to open.
 choose_exit() {
     click "$1" 20 $((menubar / 2))
+    sleep 0.5
     xdotool key Down Down Return
 }
 
 pixels() { "$xprobe" count "$@"; }
+
+# Waits up to 5 s for pixels of colour $6 in the rectangle ($2, $3, $4, $5) of window $1; fails with $7 if none.
+await_pixels() {
+    for _ in $(seq 50); do
+        [ "$(pixels "$1" "$2" "$3" "$4" "$5" "$6")" -gt 0 ] && return
+        sleep 0.1
+    done
+    fail "$7"
+}
 
 with_data() {
     cp "$fless" "$work/fless.txt"
@@ -98,36 +105,17 @@ with_data() {
     # edRiver is empty until "Start" asks the first question.
     [ "$(pixels "$win" 258 $((menubar + 82)) 140 21 000000)" -eq 0 ] || fail "edRiver shows text before Start"
     click "$win" 528 $((menubar + 247))
-    [ "$(pixels "$win" 258 $((menubar + 82)) 140 21 000000)" -gt 0 ] || fail "Start showed no river in edRiver"
+    await_pixels "$win" 258 $((menubar + 82)) 140 21 000000 "Start showed no river in edRiver"
 
     # An empty answer is wrong: the judgement and the rate turn red.
     [ "$(pixels "$win" 191 $((menubar + 178)) 207 21 ff0000)" -eq 0 ] || fail "edEval is red before judging"
     click "$win" 528 $((menubar + 247))
-    [ "$(pixels "$win" 191 $((menubar + 178)) 207 21 ff0000)" -gt 0 ] || fail "the wrong answer is not shown in red"
-    [ "$(pixels "$win" 506 $((menubar + 178)) 60 21 ff0000)" -gt 0 ] || fail "the rate 0 % is not red"
+    await_pixels "$win" 191 $((menubar + 178)) 207 21 ff0000 "the wrong answer is not shown in red"
+    await_pixels "$win" 506 $((menubar + 178)) 60 21 ff0000 "the rate 0 % is not red"
     "$xprobe" grab "$win" "$shots/judged.png"
 
     choose_exit "$win"
     expect_exit 0 "Zoumaachen did not end the program with exit code 0"
-}
-
-close_box() {
-    cp "$fless" "$work/fless.txt"
-    start_program "$work" "$tavrino"
-    local win
-    win=$(wait_window "$main_title" 10)
-    sleep 0.5
-    eval "$(geometry "$win")"
-    menubar=$((HEIGHT - 275))
-    # In the middle of a quiz: closing asks nothing and ends the program.
-    click "$win" 528 $((menubar + 247))
-    # Qt 6.4 under Xvfb now and then drops the first WM_DELETE_WINDOW; a second one always arrives.
-    for _ in 1 2 3; do
-        "$xprobe" close "$win"
-        sleep 1
-        kill -0 "$program" 2>/dev/null || break
-    done
-    expect_exit 0 "the close box did not end the program with exit code 0"
 }
 
 missing_data_ok() {

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the Debian package with CPack and checks its contents and control fields.
+# Builds the Debian package with CPack and checks its contents, that its program starts, and its control fields.
 #   usage: check-deb.sh BUILD_DIR WORK_DIR FILE...
 #   each FILE: an absolute path the package must install
 set -eu
@@ -29,6 +29,20 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
 for file; do
     grep -q -x "\\.$file" "$work/contents" || fail "$(basename "$deb") does not hold $file"
 done
+
+# The unpacked program starts from its data folder and keeps running: its libraries load and its window
+# opens (on the offscreen platform), until the timeout ends it.
+dpkg-deb -x "$deb" "$work/root"
+program= data=
+for file; do
+    case $file in
+    */bin/tavrino) program=$work/root$file ;;
+    */fless.txt) data=$(dirname "$work/root$file") ;;
+    esac
+done
+status=0
+(cd "$data" && QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$work/run.log" 2>&1) || status=$?
+[ "$status" -eq 124 ] || fail "the packaged program did not keep running (exit status $status): $(cat "$work/run.log")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 case $depends in

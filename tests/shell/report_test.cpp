@@ -22,13 +22,21 @@ QMessageBox* OpenReport() {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
-// Runs answer on the report once it is open; the report's own event loop delivers the timer.
-void WhenReportOpens(std::function<void(QMessageBox*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QMessageBox* box = OpenReport();
-        ASSERT_NE(box, nullptr) << "no report is open";
-        answer(box);
+// Runs answer on the report once it is open, looking again every 10 ms for up to 5 s, so a test whose
+// report does not open fails instead of waiting for a box that nobody closes.
+void AnswerReport(const std::function<void(QMessageBox*)>& answer, int delayMs, int triesLeft) {
+    QTimer::singleShot(delayMs, [answer, triesLeft] {
+        if (QMessageBox* box = OpenReport())
+            answer(box);
+        else if (triesLeft > 0)
+            AnswerReport(answer, 10, triesLeft - 1);
+        else
+            ADD_FAILURE() << "no report opened";
     });
+}
+
+void WhenReportOpens(const std::function<void(QMessageBox*)>& answer) {
+    AnswerReport(answer, 0, 500);
 }
 
 void Report(const char* message) {

@@ -34,8 +34,8 @@ std::string Contents(const char* name) {
     return text.str();
 }
 
-// Runs fless-check in the current directory with its output caught in files.
-Outcome RunChecker(std::vector<std::string> arguments) {
+// Runs fless-check in the current directory with its output caught in files (or written to output).
+Outcome RunChecker(std::vector<std::string> arguments, const char* output = "checker.out") {
     arguments.insert(arguments.begin(), FLESS_CHECK);
     std::vector<char*> argv;
     for (auto& argument : arguments)
@@ -43,7 +43,7 @@ Outcome RunChecker(std::vector<std::string> arguments) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "checker.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "checker.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child;
     const int spawned = posix_spawn(&child, FLESS_CHECK, &actions, nullptr, argv.data(), environ);
@@ -226,6 +226,12 @@ TEST_F(FlessCheck, HelpAndWrongUsage) {
     const Outcome two = RunChecker({"a.txt", "b.txt"});
     EXPECT_EQ(two.status, 2);
     EXPECT_EQ(two.out, "");
+}
+
+TEST_F(FlessCheck, AReportThatCannotBeWrittenIsAFailure) {
+    const Outcome full = RunChecker({"--", TAVRINO_SHIPPED_FLESS_TXT}, "/dev/full");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.err, "fless-check: cannot write the report\n");
 }
 
 } // namespace

@@ -71,11 +71,11 @@ void QuizWindow::TearDown() {
     window.reset();
 }
 
-bool QuizWindow::openMenu(const char* menu) {
+bool QuizWindow::openMenu(const char* menu, int waitMs) {
     QMenu* shown = control<QMenu>(menu);
     QMenuBar* bar = window->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(shown->menuAction()).center());
-    return QTest::qWaitFor([shown] { return shown->isVisible(); }, 200);
+    return QTest::qWaitFor([shown] { return shown->isVisible(); }, waitMs);
 }
 
 void QuizWindow::chooseMenuItem(const char* menu, const char* item) {

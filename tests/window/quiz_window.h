@@ -33,8 +33,8 @@ protected:
         return found;
     }
 
-    // Opens a menu of the menu bar by a click on its entry; false when the entry would not open.
-    bool openMenu(const char* menu);
+    // Opens a menu of the menu bar by a click on its entry; false when it has not opened within waitMs.
+    bool openMenu(const char* menu, int waitMs = 5000);
     void chooseMenuItem(const char* menu, const char* item);
     void clickButton();
     // Replaces the answer box's text by typing, as a player does.

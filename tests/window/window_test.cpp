@@ -442,8 +442,9 @@ TEST_F(QuizWindowTest, KindAndModeMenusAreGreyFromStartUntilNewQuiz) {
     clickButton();
     EXPECT_FALSE(control<QMenu>("mQuestions")->menuAction()->isEnabled());
     EXPECT_FALSE(control<QMenu>("mAnswers")->menuAction()->isEnabled());
-    EXPECT_FALSE(openMenu("mQuestions"));
-    EXPECT_FALSE(openMenu("mAnswers"));
+    // A greyed entry opens nothing; a menu that opens does so within milliseconds.
+    EXPECT_FALSE(openMenu("mQuestions", 200));
+    EXPECT_FALSE(openMenu("mAnswers", 200));
     for (const char* item : TickedItems)
         EXPECT_TRUE(control<QAction>(item)->isEnabled()) << item;
 

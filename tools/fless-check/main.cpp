@@ -29,7 +29,7 @@ between records, but not inside one. Lines end in LF, CR or CR LF; a byte 26 (Ct
 
 Each finding is printed as FILE:LINE: record N (river), field: problem.
 Exit status: 0 when the quiz can use every line, 1 when there are findings,
-2 when the file cannot be read or the command line is wrong.
+2 when the file cannot be read, the command line is wrong or the report cannot be written.
 )";
 
 int Usage(std::string_view problem) {
@@ -68,7 +68,12 @@ int main(int argc, char** argv) {
         for (const auto& finding : findings)
             std::cout << file << ':' << finding.Line << ": " << finding.Text << '\n';
         std::cout << file << ": " << (findings.empty() ? "no" : std::to_string(findings.size()))
-                  << (findings.size() == 1 ? " finding" : " findings") << '\n';
+                  << (findings.size() == 1 ? " finding" : " findings") << std::endl;
+        // A report lost on a full disk must not read as a clean file.
+        if (!std::cout) {
+            std::cerr << "fless-check: cannot write the report\n";
+            return Unreadable;
+        }
         return findings.empty() ? Clean : Findings;
     } catch (const tavrino::EInOutError& error) {
         std::cerr << "fless-check: " << file << ": " << error.what() << " (error code " << error.ErrorCode
