@@ -2,6 +2,7 @@
 # End-to-end cases of the real program on its own Xvfb server.
 #   e2e.sh CASE TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 main_title="^D'Fl"
@@ -21,18 +22,6 @@ fail() {
         cat "$work/program.log" >&2
     fi
     exit 1
-}
-
-start_display() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -n 1 "$work/display")
 }
 
 # Starts the program in folder $1 (which may hold fless.txt) as executable $2.
@@ -70,10 +59,20 @@ geometry() { xdotool getwindowgeometry --shell "$1"; }
 # Clicks at (x, y) inside window $1.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-# Chooses "Zoumaachen", the second item of the first menu, once the menu has had time to open.
+# Clicks the menu-bar entry at x = $2 in window $1 and waits up to 5 s for its menu to map: a popup is a window
+# of the program's class other than the main window.
+open_menu() {
+    click "$1" "$2" $((menubar / 2))
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --class '^tavrino$' 2>/dev/null | grep -qvx "$1" && return
+        sleep 0.05
+    done
+    fail "the menu at x = $2 did not open within 5 s"
+}
+
+# Chooses "Zoumaachen", the second item of the first menu.
 choose_exit() {
-    click "$1" 20 $((menubar / 2))
-    sleep 0.5
+    open_menu "$1" 20
     xdotool key Down Down Return
 }
 
@@ -93,7 +92,7 @@ with_data() {
     start_program "$work" "$tavrino"
     local win
     win=$(wait_window "$main_title" 10)
-    sleep 0.5
+    # The report would open, and block, before the main window shows.
     visible '^tavrino$' && fail "a dialog opened although fless.txt is there"
     eval "$(geometry "$win")"
     [ "$X,$Y" = "262,146" ] || fail "window at $X,$Y, not 262,146"
@@ -127,7 +126,6 @@ missing_data_ok() {
     xdotool windowfocus --sync "$report" key Escape
     local win
     win=$(wait_window "$main_title" 10)
-    sleep 0.5
     eval "$(geometry "$win")"
     menubar=$((HEIGHT - 275))
     choose_exit "$win"
@@ -158,6 +156,7 @@ renamed() {
 }
 
 mkdir -p "$shots"
-start_display
+start_display "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+pids+=("$xvfb_pid")
 "$case_name"
 echo "e2e $case_name: passed"

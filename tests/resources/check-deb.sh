@@ -30,8 +30,8 @@ for file; do
     grep -q -x "\\.$file" "$work/contents" || fail "$(basename "$deb") does not hold $file"
 done
 
-# The unpacked program starts from its data folder and keeps running: its libraries load and its window
-# opens (on the offscreen platform), until the timeout ends it.
+# The unpacked program starts from its data folder on a real X server: its libraries load, no exception report
+# opens and its main window maps.
 dpkg-deb -x "$deb" "$work/root"
 program= data=
 for file; do
@@ -40,9 +40,20 @@ for file; do
     */fless.txt) data=$(dirname "$work/root$file") ;;
     esac
 done
-status=0
-(cd "$data" && QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$work/run.log" 2>&1) || status=$?
-[ "$status" -eq 124 ] || fail "the packaged program did not keep running (exit status $status): $(cat "$work/run.log")"
+. "$(dirname "$0")/../support/display.sh"
+if start_display "$work"; then
+    (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program" >"$work/run.log" 2>&1) &
+    pid=$!
+    # The report would open, and block, before the main window; its caption is the program's name.
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^D'Fl" 2>/dev/null | head -n 1) || true
+    if [ -z "$window" ]; then
+        report=$(xdotool search --onlyvisible --name '^tavrino$' 2>/dev/null) || true
+        fail "the packaged program showed no main window within 10 s${report:+; an exception report is open}: $(cat "$work/run.log")"
+    fi
+    kill "$pid" "$xvfb_pid" 2>/dev/null || true
+else
+    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 case $depends in

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -18,20 +19,40 @@ using namespace tavrino;
 
 namespace {
 
+// Neither 0, 1 nor 217, so that no death test mistakes it for the code it expects.
+constexpr int StuckReportExitCode = 86;
+
 QMessageBox* OpenReport() {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// A report still open this long after its answer will never close: the process ends at once with a message,
+// rather than waiting for the ctest timeout, and also inside a death test, whose child's failures go unseen.
+constexpr int StuckReportMs = 3000;
+
+void FailIfStillOpen(const QPointer<QMessageBox>& box) {
+    QTimer::singleShot(StuckReportMs, [box] {
+        if (box.isNull() || !box->isVisible())
+            return;
+        std::fprintf(stderr, "the exception report (\"%s\") stayed open %d ms after it was answered\n",
+                     qPrintable(box->windowTitle()), StuckReportMs);
+        std::_Exit(StuckReportExitCode);
+    });
 }
 
 // Runs answer on the report once it is open, looking again every 10 ms for up to 5 s, so a test whose
 // report does not open fails instead of waiting for a box that nobody closes.
 void AnswerReport(const std::function<void(QMessageBox*)>& answer, int delayMs, int triesLeft) {
     QTimer::singleShot(delayMs, [answer, triesLeft] {
-        if (QMessageBox* box = OpenReport())
+        if (QMessageBox* box = OpenReport()) {
+            const QPointer<QMessageBox> answered(box);
             answer(box);
-        else if (triesLeft > 0)
+            FailIfStillOpen(answered);
+        } else if (triesLeft > 0) {
             AnswerReport(answer, 10, triesLeft - 1);
-        else
+        } else {
             ADD_FAILURE() << "no report opened";
+        }
     });
 }
 
