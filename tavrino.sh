@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Tavrino and either starts the quiz or runs every test.
 #   ./tavrino.sh run    build, then start the quiz with the shipped fless.txt
 #   ./tavrino.sh test   build, then run the whole test suite through ctest

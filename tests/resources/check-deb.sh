@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package with CPack and checks its contents, that its program starts, and its control fields.
 #   usage: check-deb.sh BUILD_DIR WORK_DIR FILE...
 #   each FILE: an absolute path the package must install

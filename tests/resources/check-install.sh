@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a scratch DESTDIR and checks the layout: every expected file, a desktop entry that
 # starts the program in the folder holding its data file, and a tree that desktop and AppStream tools accept.
 #   usage: check-install.sh BUILD_DIR DESTDIR PREFIX DESKTOP_FILE DATA_DIR FILE...
