@@ -2,12 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package with CPack and checks its contents, that its program starts, and its control fields.
-#   usage: check-deb.sh BUILD_DIR WORK_DIR FILE...
-#   each FILE: an absolute path the package must install
+# Builds the Debian package with CPack and checks it: its layout (check-layout.sh), that its program starts,
+# its control fields and changelog, and that lintian finds nothing at its default level.
+#   usage: check-deb.sh BUILD_DIR WORK_DIR PREFIX DESKTOP_FILE DATA_DIR FILE...
+#   PREFIX is where the package installs; DESKTOP_FILE, DATA_DIR and each FILE are relative to it.
 set -eu
 build=$1
 work=$2
+prefix=$3
+datadir=$5
 shift 2
 
 rm -rf "$work"
@@ -28,23 +31,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
-for file; do
-    grep -q -x "\\.$file" "$work/contents" || fail "$(basename "$deb") does not hold $file"
-done
+dpkg-deb -x "$deb" "$work/root"
+"$(dirname "$0")/check-layout.sh" "$work/root" "$@" || fail "the package's layout is wrong"
 
 # The unpacked program starts from its data folder and keeps running: its libraries load and its window
 # opens (on the offscreen platform), until the timeout ends it.
-dpkg-deb -x "$deb" "$work/root"
-program= data=
-for file; do
-    case $file in
-    */bin/tavrino) program=$work/root$file ;;
-    */fless.txt) data=$(dirname "$work/root$file") ;;
-    esac
-done
 status=0
-(cd "$data" && QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$work/run.log" 2>&1) || status=$?
+(cd "$work/root$prefix/$datadir" && QT_QPA_PLATFORM=offscreen timeout 3 "$work/root$prefix/bin/tavrino" \
+    >"$work/run.log" 2>&1) || status=$?
 [ "$status" -eq 124 ] || fail "the packaged program did not keep running (exit status $status): $(cat "$work/run.log")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -54,6 +48,20 @@ case $depends in
 esac
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description"
+
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$work/root/usr/share/doc/$(dpkg-deb -f "$deb" Package)/changelog.gz
+if [ -f "$changelog" ]; then
+    gzip -dc "$changelog" >"$work/changelog"
+    latest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+    [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, the package is $version"
+fi
+
+# lintian says on standard error that it runs as root; only its findings count.
+if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>"$work/lintian.err"; then
+    fail "lintian finds fault with $(basename "$deb"):"
+    cat "$work/lintian.log" "$work/lintian.err"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package ok: $(basename "$deb")"

@@ -1,0 +1,34 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Checks an installed tree: every expected file, a desktop entry that starts the program in the folder holding
+# its data file, and a tree that desktop and AppStream tools accept.
+#   usage: check-layout.sh ROOT PREFIX DESKTOP_FILE DATA_DIR FILE...
+#   ROOT holds the tree as it would stand at /; DESKTOP_FILE, DATA_DIR and each FILE are relative to PREFIX.
+set -eu
+root=$1
+prefix=$2
+desktop=$root$prefix/$3
+datadir=$prefix/$4
+shift 4
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+for file; do
+    [ -f "$root$prefix/$file" ] || fail "not installed: $prefix/$file"
+done
+[ -x "$root$prefix/bin/tavrino" ] || fail "not executable: $prefix/bin/tavrino"
+
+path=$(sed -n 's/^Path=//p' "$desktop")
+[ "$path" = "$datadir" ] || fail "desktop entry starts in '$path', not in $datadir"
+[ -f "$root$path/fless.txt" ] || fail "no fless.txt in the desktop entry's folder $path"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+appstreamcli validate-tree --no-net "$root$prefix" || fail "appstreamcli rejects the tree at $prefix"
+
+[ "$failures" -eq 0 ] || exit 1
