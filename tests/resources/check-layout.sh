@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Checks an installed tree: every expected file, a desktop entry that starts the program in the folder holding
-# its data file, and a tree that desktop and AppStream tools accept.
+# its data file, manual pages that man shows, and a tree that desktop and AppStream tools accept.
 #   usage: check-layout.sh ROOT PREFIX DESKTOP_FILE DATA_DIR FILE...
 #   ROOT holds the tree as it would stand at /; DESKTOP_FILE, DATA_DIR and each FILE are relative to PREFIX.
 set -eu
@@ -27,6 +27,17 @@ done
 path=$(sed -n 's/^Path=//p' "$desktop")
 [ "$path" = "$datadir" ] || fail "desktop entry starts in '$path', not in $datadir"
 [ -f "$root$path/fless.txt" ] || fail "no fless.txt in the desktop entry's folder $path"
+
+pages=0
+for file; do
+    case $file in
+    */man/man*/*)
+        pages=$((pages + 1))
+        "$(dirname "$0")/check-man.sh" "$root$prefix/$file" || fail "man cannot show $prefix/$file"
+        ;;
+    esac
+done
+[ "$pages" -gt 0 ] || fail "no manual pages among the files"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 appstreamcli validate-tree --no-net "$root$prefix" || fail "appstreamcli rejects the tree at $prefix"
