@@ -33,7 +33,12 @@ for file; do
     case $file in
     */man/man*/*)
         pages=$((pages + 1))
-        "$(dirname "$0")/check-man.sh" "$root$prefix/$file" || fail "man cannot show $prefix/$file"
+        page=$root$prefix/$file
+        "$(dirname "$0")/check-man.sh" "$page" || fail "man cannot show $prefix/$file"
+        # man finds it by name and section, as 'man 6 tavrino' would once installed.
+        name=$(basename "$page" .gz)
+        found=$(MANPATH=$(dirname "$(dirname "$page")") man -w "${name##*.}" "${name%.*}" 2>&1) || true
+        [ "$found" -ef "$page" ] || fail "man ${name##*.} ${name%.*} finds '$found', not $prefix/$file"
         ;;
     esac
 done
