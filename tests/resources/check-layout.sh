@@ -38,7 +38,7 @@ for file; do
         # man finds it by name and section, as 'man 6 tavrino' would once installed.
         name=$(basename "$page" .gz)
         found=$(MANPATH=$(dirname "$(dirname "$page")") man -w "${name##*.}" "${name%.*}" 2>&1) || true
-        [ "$found" -ef "$page" ] || fail "man ${name##*.} ${name%.*} finds '$found', not $prefix/$file"
+        [ "$(realpath -m "$found")" = "$(realpath -m "$page")" ] || fail "man ${name##*.} ${name%.*} finds '$found', not $prefix/$file"
         ;;
     esac
 done

@@ -26,7 +26,7 @@ if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
 fi
 
 for element in metadata_license project_license developer_name; do
-    [ "$(xmllint --xpath "count(/component/$element[normalize-space()])" "$metainfo")" = 1 ] ||
+    [ "$(xmllint --xpath "count(/component/${element}[normalize-space()])" "$metainfo")" = 1 ] ||
         fail "no $element in $metainfo"
 done
 [ "$(xmllint --xpath 'count(/component/content_rating[@type])' "$metainfo")" = 1 ] ||
