@@ -2,16 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Builds the Debian package with CPack and checks it: its layout (check-layout.sh), that its program starts,
-# its control fields and changelog, and that lintian finds nothing at its default level.
+# Builds the Debian package with CPack and checks its contents, that its program starts, its control fields and
+# changelog, its layout (check-layout.sh), and that lintian finds neither error nor warning in it.
 #   usage: check-deb.sh BUILD_DIR WORK_DIR PREFIX DESKTOP_FILE DATA_DIR FILE...
-#   PREFIX is where the package installs; DESKTOP_FILE, DATA_DIR and each FILE are relative to it.
+#   PREFIX is where the package installs; DESKTOP_FILE, DATA_DIR and each FILE are absolute paths below it.
 set -eu
 build=$1
 work=$2
 prefix=$3
+desktop=$4
 datadir=$5
-shift 2
+shift 5
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -31,14 +32,23 @@ fail() {
     failures=$((failures + 1))
 }
 
-dpkg-deb -x "$deb" "$work/root"
-"$(dirname "$0")/check-layout.sh" "$work/root" "$@" || fail "the package's layout is wrong"
+dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
+for file; do
+    grep -q -x "\\.$file" "$work/contents" || fail "$(basename "$deb") does not hold $file"
+done
 
 # The unpacked program starts from its data folder and keeps running: its libraries load and its window
 # opens (on the offscreen platform), until the timeout ends it.
+dpkg-deb -x "$deb" "$work/root"
+program= data=
+for file; do
+    case $file in
+    */bin/tavrino) program=$work/root$file ;;
+    */fless.txt) data=$(dirname "$work/root$file") ;;
+    esac
+done
 status=0
-(cd "$work/root$prefix/$datadir" && QT_QPA_PLATFORM=offscreen timeout 3 "$work/root$prefix/bin/tavrino" \
-    >"$work/run.log" 2>&1) || status=$?
+(cd "$data" && QT_QPA_PLATFORM=offscreen timeout 3 "$program" >"$work/run.log" 2>&1) || status=$?
 [ "$status" -eq 124 ] || fail "the packaged program did not keep running (exit status $status): $(cat "$work/run.log")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -56,6 +66,8 @@ if [ -f "$changelog" ]; then
     latest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
     [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, the package is $version"
 fi
+
+"$(dirname "$0")/check-layout.sh" "$work/root" "$prefix" "$desktop" "$datadir" "$@" || fail "the package's layout is wrong"
 
 # lintian says on standard error that it runs as root; only its findings count.
 if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>"$work/lintian.err"; then

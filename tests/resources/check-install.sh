@@ -4,7 +4,7 @@
 #
 # Installs the build into a scratch DESTDIR and checks the layout there (check-layout.sh).
 #   usage: check-install.sh BUILD_DIR DESTDIR PREFIX DESKTOP_FILE DATA_DIR FILE...
-#   DESKTOP_FILE, DATA_DIR and each FILE are relative to PREFIX.
+#   PREFIX is the build's install prefix; DESKTOP_FILE, DATA_DIR and each FILE are absolute paths below it.
 set -eu
 build=$1
 dest=$2
