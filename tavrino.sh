@@ -14,7 +14,7 @@ packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     xvfb xdotool
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
-    lintian reuse man-db groff-base)
+    lintian reuse python3-debian man-db groff-base)
 
 install_missing() {
     local missing=()
