@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Tavrino and either starts the quiz or runs every test.
 #   ./tavrino.sh run    build, then start the quiz with the shipped fless.txt
 #   ./tavrino.sh test   build, then run the whole test suite through ctest
@@ -10,7 +13,8 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     xvfb xdotool
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
-    libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq)
+    libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
+    lintian reuse python3-debian man-db groff-base)
 
 install_missing() {
     local missing=()

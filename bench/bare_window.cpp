@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the start-up and memory figures: a main window of the quiz's size (a client area
 // of 582 x 275 below a menu bar) with nothing in it, started the way the quiz starts.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time of one click of the quiz's push button, on the in-memory controls and on the real window; run on
 // Qt's offscreen platform:
 //   click_bench DIRECTORY [benchmark flags]

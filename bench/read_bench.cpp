@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadRivers against the floors that any reader of the same file pays:
 //   read_bench NAME=DIRECTORY... [benchmark flags]
 // Each DIRECTORY holds a fless.txt; NAME labels its benchmarks:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads fless.txt from the current directory once, the way the quiz does, and prints
 // "PEAK_RSS_KIB LONGEST_FIELD_BYTES": this process's peak resident set afterwards, and the longest field
 // stored, so the peak can be set against the line it had to hold.

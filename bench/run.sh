@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the benchmarks (Release) and prints one table: every figure beside a peer measured in the same run.
 #   bench/run.sh [RUNS]    RUNS start-ups of each program, interleaved (at least 10, default 21)
 # The build goes to $TAVRINO_BENCH_BUILD_DIR (default build-bench/ in the project); the data files read

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X server of $DISPLAY and measures it at its ready state:
 //   startup_probe NAME_PREFIX DIRECTORY PROGRAM [ARGUMENTS...]
 // prints "MILLISECONDS PEAK_RSS_KIB": the time from just before exec until a top-level window whose name

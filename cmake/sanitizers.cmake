@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # -DTAVRINO_SANITIZE=ON builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and gives every
 # test the runtime settings below through CTest, so a plain `ctest` in that tree runs exactly as the test command.
 option(TAVRINO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Rebuilds flag.jpg from flag.svg: a baseline JPEG of 127 x 76 pixels at 120 dpi.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert (imagemagick).
 set -eu

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Renders the application icon from tavrino.svg into the hicolor PNGs in icons/ and the Windows tavrino.ico.
 # Needs rsvg-convert (Debian: librsvg2-bin) and ImageMagick's convert (Debian: imagemagick). Usage:
 #   resources/make-icon.sh

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the quiz window in the middle of a quiz into a PNG file, without a display:
 //   tavrino_screenshot OUTPUT.png     (run in a folder holding fless.txt)
 #include "window/tavrino.h"

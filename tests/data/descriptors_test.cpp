@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader gives back the descriptor it opened, on every way out. Counted through /proc, so Linux only.
 #include "data/rivers.h"
 #include "tests/data/samplerecords.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each case goes through the parser from memory, cut into chunks of several sizes, and through ReadRivers
 // from a real fless.txt; every path must give the same table.
 #include "data/memorysource.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # End-to-end cases of the real program on its own Xvfb server.
 #   e2e.sh CASE TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
 set -euo pipefail

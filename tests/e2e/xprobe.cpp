@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads what a real X server shows of one window, for the end-to-end tests:
 //   xprobe grab WINID FILE          saves the window's picture as PNG
 //   xprobe count WINID X Y W H RGB  prints how many pixels of colour RGB (hex RRGGBB) lie in that rectangle

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the river parser, cut into reads of arbitrary size, and holds every result to
 // the invariants of a river table and to the reference parse.
 #include "data/memorysource.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the river parser fuzzer and runs it on a scratch copy of the seed corpus; fails on any finding.
 #   tests/fuzz/run.sh SECONDS [BUILD_DIR]
 # BUILD_DIR defaults to fuzz/ in the project's build tree ($TAVRINO_BUILD_DIR, else build/).

@@ -1,11 +1,18 @@
 #!/bin/sh
-# Builds the Debian package with CPack and checks its contents, that its program starts, and its control fields.
-#   usage: check-deb.sh BUILD_DIR WORK_DIR FILE...
-#   each FILE: an absolute path the package must install
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds the Debian package with CPack and checks its contents, that its program starts, its control fields and
+# changelog, its layout (check-layout.sh), and that lintian finds neither error nor warning in it.
+#   usage: check-deb.sh BUILD_DIR WORK_DIR PREFIX DESKTOP_FILE DATA_DIR FILE...
+#   PREFIX is where the package installs; DESKTOP_FILE, DATA_DIR and each FILE are absolute paths below it.
 set -eu
 build=$1
 work=$2
-shift 2
+prefix=$3
+desktop=$4
+datadir=$5
+shift 5
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -62,6 +69,22 @@ case $depends in
 esac
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description"
+
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$work/root/usr/share/doc/$(dpkg-deb -f "$deb" Package)/changelog.gz
+if [ -f "$changelog" ]; then
+    gzip -dc "$changelog" >"$work/changelog"
+    latest=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+    [ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest, the package is $version"
+fi
+
+"$(dirname "$0")/check-layout.sh" "$work/root" "$prefix" "$desktop" "$datadir" "$@" || fail "the package's layout is wrong"
+
+# lintian says on standard error that it runs as root; only its findings count.
+if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>"$work/lintian.err"; then
+    fail "lintian finds fault with $(basename "$deb"):"
+    cat "$work/lintian.log" "$work/lintian.err"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package ok: $(basename "$deb")"

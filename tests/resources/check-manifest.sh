@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Checks the values Windows reads from the application manifest, each under its own XML namespace (an element
 # in the wrong namespace is silently ignored by Windows).
 #   usage: check-manifest.sh MANIFEST

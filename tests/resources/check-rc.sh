@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Compiles the Windows resource script with the MinGW resource compiler, decompiles the result and checks that it
 # holds both icon groups of six images and the manifest under RT_MANIFEST id 1.
 #   usage: check-rc.sh RC_FILE WORK_DIR

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the test scripts that need a real X server.
 # start_display DIR [XVFB_ARGUMENT...]: starts a private Xvfb on a free display number, exports DISPLAY for it
 # and sets xvfb_pid; its log goes to DIR/xvfb.log. Returns 1 if it has not started within 5 s.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the fless-check program on small files, each the shipped fless.txt with one planted fault.
 #include "tests/support/scratchdirectory.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The success rate under Luxembourgish regional settings; Qt reads them once per process, so this binary
 // runs on its own with LC_ALL=lb_LU.UTF-8.
 #include "tests/window/quiz_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GoogleTest's entry for widget tests: the application exists only while tests run, so listing them
 // (as gtest_discover_tests does at build time) needs no platform.
 #include <QApplication>

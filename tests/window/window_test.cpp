@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real quiz window on the offscreen platform, driven by mouse and keys.
 #include "tests/window/quiz_window.h"
 

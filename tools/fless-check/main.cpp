@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fless-check: tells the editor of a river data file what the quiz cannot use in it.
 #include "data/filesource.h"
 #include "data/rivers.h"

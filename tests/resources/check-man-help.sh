@@ -1,0 +1,30 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Keeps a manual page in step with its program's --help: every line of the help, cut where it has a run of
+# blanks (its columns), must stand in the rendered page. Line breaks, blanks and hyphenation do not count, and
+# the "Usage: " before the synopsis is dropped; the page may say more than the help.
+#   usage: check-man-help.sh PROGRAM PAGE
+set -eu
+program=$1
+page=$2
+
+# One long line: no hyphenation, no line breaks, every run of blanks one blank.
+flatten() { tr -s ' \n' '  '; }
+help=$("$program" --help)
+text=$(groff -K utf-8 -man -Tutf8 -rLL=2000n -rHY=0 -P-cbou -ww "$page" | flatten)
+
+missing=$(printf '%s\n' "$help" | sed 's/^Usage: //; s/   */\n/g' | while IFS= read -r segment; do
+    segment=$(printf '%s' "$segment" | flatten | sed 's/^ //; s/ $//')
+    case " $text " in
+    *" $segment "* | *" $segment"[.,:\;]*) ;;
+    *) printf '  %s\n' "$segment" ;;
+    esac
+done)
+if [ -n "$missing" ]; then
+    echo "FAIL: these parts of '$(basename "$program") --help' are not in $page:"
+    printf '%s\n' "$missing"
+    exit 1
+fi
+echo "$(basename "$page") is in step with --help"
