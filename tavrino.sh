@@ -10,7 +10,8 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     xvfb xdotool
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
-    libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq)
+    libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
+    g++-mingw-w64-x86-64-posix wine64 googletest)
 
 install_missing() {
     local missing=()
@@ -73,6 +74,7 @@ run)
 test)
     build_all
     "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
+    "$here/tests/windows/run.sh" "$build/windows"
     sanitized_tests
     cd "$build"
     exec ctest --output-on-failure --parallel "$(nproc)" --timeout 300
