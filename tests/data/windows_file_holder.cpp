@@ -1,10 +1,6 @@
 // Holds a file open in a process of its own, as an editor would, until its standard input ends:
 //   windows_file_holder FILE ACCESS SHARE    (ACCESS: read or write; SHARE: none or read)
 // It prints "held" once the file is open, or "failed N" with the Windows error number.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cstdio>
