@@ -73,8 +73,8 @@ run)
     ;;
 test)
     build_all
-    "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
     "$here/tests/windows/run.sh" "$build/windows"
+    "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
     sanitized_tests
     cd "$build"
     exec ctest --output-on-failure --parallel "$(nproc)" --timeout 300
