@@ -91,9 +91,8 @@ std::string WithLfLines(const std::string& text) {
     return lines;
 }
 
-} // namespace
-
-Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
+// Runs fless-check with out as its standard output and checker.err as its standard error; its exit code.
+int RunWithOutput(const std::vector<std::string>& arguments, HANDLE out) {
     const std::wstring program = Wide(FLESS_CHECK);
     std::wstring line;
     AppendQuoted(line, program);
@@ -102,13 +101,12 @@ Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
         AppendQuoted(line, Wide(argument));
     }
     const Handle in(InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING));
-    const Handle out(InheritableFile(output, GENERIC_WRITE, CREATE_ALWAYS));
     const Handle err(InheritableFile("checker.err", GENERIC_WRITE, CREATE_ALWAYS));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = in.Get();
-    startup.hStdOutput = out.Get();
+    startup.hStdOutput = out;
     startup.hStdError = err.Get();
     PROCESS_INFORMATION child{};
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
@@ -120,7 +118,30 @@ Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
     if (WaitForSingleObject(process.Get(), INFINITE) != WAIT_OBJECT_0 ||
         !GetExitCodeProcess(process.Get(), &status))
         throw std::runtime_error("cannot wait for fless-check");
-    return {static_cast<int>(status), WithLfLines(Contents(output)), WithLfLines(Contents("checker.err"))};
+    return static_cast<int>(status);
+}
+
+} // namespace
+
+Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
+    int status = 0;
+    {
+        const Handle out(InheritableFile(output, GENERIC_WRITE, CREATE_ALWAYS));
+        status = RunWithOutput(arguments, out.Get());
+    }
+    return {status, WithLfLines(Contents(output)), WithLfLines(Contents("checker.err"))};
+}
+
+Outcome RunCheckerIntoBrokenPipe(std::vector<std::string> arguments) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE reading = nullptr;
+    HANDLE writing = nullptr;
+    if (!CreatePipe(&reading, &writing, &inherited, 0))
+        throw std::runtime_error("cannot make a pipe");
+    CloseHandle(reading);
+    const Handle out(writing);
+    const int status = RunWithOutput(arguments, out.Get());
+    return {status, "", WithLfLines(Contents("checker.err"))};
 }
 
 #else

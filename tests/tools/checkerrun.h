@@ -18,4 +18,9 @@ std::string Contents(const char* name);
 // to output).
 Outcome RunChecker(std::vector<std::string> arguments, const char* output = "checker.out");
 
+#ifdef _WIN32
+// Runs fless-check with its standard output a pipe whose reading end is closed, so that every write fails.
+Outcome RunCheckerIntoBrokenPipe(std::vector<std::string> arguments);
+#endif
+
 } // namespace flesscheck::testing

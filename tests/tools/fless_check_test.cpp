@@ -191,7 +191,7 @@ TEST_F(FlessCheck, HelpAndWrongUsage) {
 
 TEST_F(FlessCheck, AReportThatCannotBeWrittenIsAFailure) {
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows has no device that is always full";
+    GTEST_SKIP() << "Windows has no device that is always full: see windows_report_test.cpp";
 #endif
     const Outcome full = RunChecker({"--", TAVRINO_SHIPPED_FLESS_TXT}, "/dev/full");
     EXPECT_EQ(full.status, 2);
