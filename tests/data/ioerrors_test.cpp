@@ -15,9 +15,12 @@ TEST(IoErrors, ErrnoValuesMapToTheirCodes) {
         int error;
         int32_t code;
     } cases[] = {
-        {ENOENT, 2},      {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {ELOOP, 3},       {EMFILE, 4},  {ENFILE, 4},
-        {EACCES, 5},      {EPERM, 5},   {EISDIR, 5},       {EBADF, 6},       {ENODEV, 15}, {ENXIO, 15},
-        {ENOMEDIUM, 152}, {EIO, 161},   {EINVAL, EINVAL},  {ENOMEM, ENOMEM},
+        {ENOENT, 2},      {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {ELOOP, 3},       {EMFILE, 4},
+        {ENFILE, 4},      {EACCES, 5},  {EPERM, 5},        {EISDIR, 5},      {EBADF, 6},
+        {ENODEV, 15},     {ENXIO, 15},  {EIO, 161},        {EINVAL, EINVAL}, {ENOMEM, ENOMEM},
+#ifdef ENOMEDIUM // Linux's; Windows' C library has no such errno
+        {ENOMEDIUM, 152},
+#endif
     };
     for (const auto& c : cases)
         EXPECT_EQ(IoErrorCodeFromErrno(c.error), c.code) << "errno " << c.error;

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -43,11 +45,28 @@ TEST_F(ReadRiversFailure, NoFileIsFileNotFoundAndLeavesTheTableAlone) {
     ExpectSameTable(table_, TableOf(1, 17), "after the failure");
 }
 
-TEST_F(ReadRiversFailure, TheNameMustBeExact) {
-    WriteFile("Fless.txt", Join(RecordsLines(1, 15), "\n"));
+TEST_F(ReadRiversFailure, ANameThatOnlyStartsTheSameIsNotTheFile) {
     WriteFile("fless.txt.bak", Join(RecordsLines(1, 15), "\n"));
+    WriteFile("fless", Join(RecordsLines(1, 15), "\n"));
     EXPECT_EQ(ReadFailing().ErrorCode, 2);
 }
+
+// The name goes to the operating system unchanged, so its file system decides whether case counts.
+#ifdef _WIN32
+using ReadRiversOnWindows = InScratchDirectory;
+
+TEST_F(ReadRiversOnWindows, TheNameIsFoundWhateverItsCase) {
+    WriteFile("FLESS.Txt", Join(RecordsLines(1, 15), "\n"));
+    TLuxRivers table;
+    ReadRivers(table);
+    ExpectSameTable(table, TableOf(1, 15), "read through another case");
+}
+#else
+TEST_F(ReadRiversFailure, OnPosixTheCaseOfTheNameCounts) {
+    WriteFile("Fless.txt", Join(RecordsLines(1, 15), "\n"));
+    EXPECT_EQ(ReadFailing().ErrorCode, 2);
+}
+#endif
 
 TEST_F(ReadRiversFailure, ADirectoryNamedFlessTxtIsAccessDenied) {
     std::filesystem::create_directory("fless.txt");
@@ -56,6 +75,9 @@ TEST_F(ReadRiversFailure, ADirectoryNamedFlessTxtIsAccessDenied) {
     EXPECT_STREQ(error.what(), "Access denied");
 }
 
+// Windows has no per-process limit on open handles that a test could lower, so no file open can be made to
+// fail there with "too many open files"; its error number 4 is checked in the mapping of error numbers.
+#ifndef _WIN32
 using ReadRiversDeathTest = InScratchDirectory;
 
 TEST_F(ReadRiversDeathTest, TooManyOpenFiles) {
@@ -84,6 +106,7 @@ TEST_F(ReadRiversDeathTest, TooManyOpenFiles) {
         },
         ::testing::ExitedWithCode(4), "^4 Too many open files\n$");
 }
+#endif
 
 class ShippedFile : public InScratchDirectory {};
 

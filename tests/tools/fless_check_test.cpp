@@ -3,13 +3,9 @@
 
 // Runs the fless-check program on small files, each the shipped fless.txt with one planted fault.
 #include "tests/support/scratchdirectory.h"
+#include "tests/tools/checkerrun.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,45 +16,10 @@
 #include <string>
 #include <vector>
 
+using namespace flesscheck::testing;
 using namespace tavrino::testing;
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Contents(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs fless-check in the current directory with its output caught in files (or written to output).
-Outcome RunChecker(std::vector<std::string> arguments, const char* output = "checker.out") {
-    arguments.insert(arguments.begin(), FLESS_CHECK);
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "checker.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child;
-    const int spawned = posix_spawn(&child, FLESS_CHECK, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start " FLESS_CHECK);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status))
-        throw std::runtime_error("fless-check did not exit normally");
-    return {WEXITSTATUS(status), Contents("checker.out"), Contents("checker.err")};
-}
 
 std::vector<std::string> ShippedLines() {
     std::vector<std::string> lines;
@@ -232,6 +193,9 @@ TEST_F(FlessCheck, HelpAndWrongUsage) {
 }
 
 TEST_F(FlessCheck, AReportThatCannotBeWrittenIsAFailure) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that is always full: see windows_report_test.cpp";
+#endif
     const Outcome full = RunChecker({"--", TAVRINO_SHIPPED_FLESS_TXT}, "/dev/full");
     EXPECT_EQ(full.status, 2);
     EXPECT_EQ(full.err, "fless-check: cannot write the report\n");

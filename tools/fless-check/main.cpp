@@ -5,6 +5,7 @@
 #include "data/filesource.h"
 #include "data/rivers.h"
 #include "tools/fless-check/checker.h"
+#include "tools/fless-check/commandline.h"
 
 #include <iostream>
 #include <string>
@@ -43,11 +44,13 @@ int Usage(std::string_view problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const flesscheck::Utf8Console console;
+    const auto arguments = flesscheck::Utf8Arguments(argc, argv);
     std::string file = "fless.txt";
     bool named = false;
     bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (options && (argument == "--help" || argument == "-h")) {
             std::cout << Help;
             return Clean;
@@ -65,7 +68,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        tavrino::FileSource source(file);
+        // From a u8string, so that Windows takes the name as UTF-8, not in its ANSI code page.
+        tavrino::FileSource source(std::u8string(file.begin(), file.end()));
         const auto findings = flesscheck::CheckRivers(source);
         source.Close();
         for (const auto& finding : findings)

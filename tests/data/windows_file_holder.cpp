@@ -1,0 +1,28 @@
+// Holds a file open in a process of its own, as an editor would, until its standard input ends:
+//   windows_file_holder FILE ACCESS SHARE    (ACCESS: read or write; SHARE: none or read)
+// It prints "held" once the file is open, or "failed N" with the Windows error number.
+#include <windows.h>
+
+#include <cstdio>
+#include <string_view>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: windows_file_holder FILE read|write none|read\n");
+        return 2;
+    }
+    const DWORD access = std::string_view(argv[2]) == "write" ? GENERIC_WRITE : GENERIC_READ;
+    const DWORD share = std::string_view(argv[3]) == "read" ? FILE_SHARE_READ : 0;
+    const HANDLE file =
+        CreateFileA(argv[1], access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        std::printf("failed %lu\n", GetLastError());
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    CloseHandle(file);
+    return 0;
+}

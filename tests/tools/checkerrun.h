@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace flesscheck::testing {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The whole contents of a file, as bytes.
+std::string Contents(const char* name);
+
+// Runs fless-check in the current directory with UTF-8 arguments and its output caught in files (or written
+// to output).
+Outcome RunChecker(std::vector<std::string> arguments, const char* output = "checker.out");
+
+#ifdef _WIN32
+// Runs fless-check with its standard output a pipe whose reading end is closed, so that every write fails.
+Outcome RunCheckerIntoBrokenPipe(std::vector<std::string> arguments);
+#endif
+
+} // namespace flesscheck::testing

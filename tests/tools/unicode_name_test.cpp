@@ -1,0 +1,44 @@
+// A file name with letters outside any single-byte code page reaches fless-check whole, and comes back in
+// the same UTF-8 as the findings.
+#include "tests/support/scratchdirectory.h"
+#include "tests/tools/checkerrun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace flesscheck::testing;
+using namespace tavrino::testing;
+
+namespace {
+
+const std::string Name = "Flëss-Łëtzebuerg.txt";
+
+std::filesystem::path Utf8Path(const std::string& name) {
+    return std::u8string(name.begin(), name.end());
+}
+
+class FlessCheckUnicodeName : public InScratchDirectory {};
+
+TEST_F(FlessCheckUnicodeName, IsFoundAndEchoedInTheFindingsEncoding) {
+    std::string bytes = Contents(TAVRINO_SHIPPED_FLESS_TXT);
+    bytes.replace(bytes.find("Miersch"), 7, "Mersch");
+    WriteFile(Utf8Path(Name), bytes);
+    const Outcome run = RunChecker({Name});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Name +
+                           ":4: record 1 (Äisch), mouth place: \"Mersch\" is not a known place; did you mean "
+                           "\"Miersch\"?\n" +
+                           Name + ": 1 finding\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(FlessCheckUnicodeName, IsNamedInUtf8WhenMissing) {
+    WriteFile(Utf8Path("Flëss-Letzebuerg.txt"), Contents(TAVRINO_SHIPPED_FLESS_TXT));
+    const Outcome run = RunChecker({Name});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "fless-check: " + Name + ": File not found (error code 2)\n");
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+// Windows has no device that is always full; a pipe that nobody reads refuses every write just as well.
+#include "tests/support/scratchdirectory.h"
+#include "tests/tools/checkerrun.h"
+
+#include <gtest/gtest.h>
+
+using namespace flesscheck::testing;
+using namespace tavrino::testing;
+
+namespace {
+
+using FlessCheckOnWindows = InScratchDirectory;
+
+TEST_F(FlessCheckOnWindows, AReportIntoAPipeNobodyReadsIsAFailure) {
+    const Outcome broken = RunCheckerIntoBrokenPipe({"--", TAVRINO_SHIPPED_FLESS_TXT});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.err, "fless-check: cannot write the report\n");
+}
+
+} // namespace

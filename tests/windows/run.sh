@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds data/, quiz/ and tools/ for 64-bit Windows with MinGW-w64 and runs their tests under Wine, headless,
+# in a Wine prefix of the build folder. Prints the output of failing tests only, and one line at the end.
+# tavrino.sh's test command runs it after installing the packages it needs (MinGW-w64, Wine, googletest).
+#   tests/windows/run.sh BUILD_DIR
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/tests/support/stages.sh"
+dir=${1:?usage: $0 BUILD_DIR}
+wine=/usr/lib/wine
+
+# The same settings as the toolchain file gives the tests: quiet, and no Mono or Gecko installer dialogs.
+export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+mkdir -p "$WINEPREFIX"
+# One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage.
+"$wine/wineserver" -p
+trap '"$wine/wineserver" -k 2>/dev/null || true' EXIT
+"$wine/wine64" wineboot --init >/dev/null 2>&1
+
+build_into "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+run_suite "$dir" windows
