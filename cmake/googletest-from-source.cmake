@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A cross build cannot use the host's GoogleTest libraries: build Debian's GoogleTest sources for the target.
 set(TAVRINO_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, for cross builds")
 if(NOT EXISTS ${TAVRINO_GOOGLETEST_SOURCE}/CMakeLists.txt)

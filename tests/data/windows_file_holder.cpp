@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds a file open in a process of its own, as an editor would, until its standard input ends:
 //   windows_file_holder FILE ACCESS SHARE    (ACCESS: read or write; SHARE: none or read)
 // It prints "held" once the file is open, or "failed N" with the Windows error number.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows branch of the file reader: the error numbers that Windows itself reports, sharing with other
 // handles and processes, and bytes read without text-mode translation.
 #include "data/filesource.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A file name with letters outside any single-byte code page reaches fless-check whole, and comes back in
 // the same UTF-8 as the findings.
 #include "tests/support/scratchdirectory.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows has no device that is always full; a pipe that nobody reads refuses every write just as well.
 #include "tests/support/scratchdirectory.h"
 #include "tests/tools/checkerrun.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds data/, quiz/ and tools/ for 64-bit Windows with MinGW-w64 and runs their tests under Wine, headless,
 # in a Wine prefix of the build folder. Prints the output of failing tests only, and one line at the end.
 # tavrino.sh's test command runs it after installing the packages it needs (MinGW-w64, Wine, googletest).
@@ -7,7 +9,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/tests/support/stages.sh"
-dir=${1:?usage: $0 BUILD_DIR}
+mkdir -p "${1:?usage: $0 BUILD_DIR}"
+# Wine takes only an absolute prefix.
+dir=$(cd "$1" && pwd)
 wine=/usr/lib/wine
 
 # The same settings as the toolchain file gives the tests: quiet, and no Mono or Gecko installer dialogs.
