@@ -17,20 +17,12 @@ override) dpi='' scale=2 program_env=(QT_SCALE_FACTOR=2) ;;
     ;;
 esac
 work=$(mktemp -d)
-pids=()
-
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+xvfb_pid='' program=''
+trap 'kill $program $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL (hidpi $case_name): $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "--- what the program printed:" >&2
-        cat "$work/program.log" >&2
-    fi
+    [ ! -s "$work/program.log" ] || { echo "--- what the program printed:" >&2 && cat "$work/program.log" >&2; }
     exit 1
 }
 
@@ -39,18 +31,12 @@ px() { echo $(($1 * scale)); }
 # Rectangle X Y W H of the client area in device pixels of the window, as xprobe takes it.
 client_rect() { echo "$(px "$1") $((menubar + $(px "$2"))) $(px "$3") $(px "$4")"; }
 
-# Xvfb resets when its last client leaves and with it forgets what xrdb set, hence -noreset. The screen has
-# room for the window at twice its size and place.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 2560x1600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-exec 3>&-
-export DISPLAY=:$(head -n 1 "$work/display")
+# Xvfb writes its display number once it takes clients. It resets when its last client leaves and with it
+# forgets what xrdb set, hence -noreset. The screen has room for the window at twice its size and place.
+coproc xvfb { exec Xvfb -displayfd 1 -noreset -screen 0 2560x1600x24 -nolisten tcp 2>"$work/xvfb.log"; }
+xvfb_pid=$xvfb_PID
+read -r -t 10 -u "${xvfb[0]}" display || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$display
 # Qt reads Xft.dpi once, when it connects, so it is set before the program starts; there may be no C
 # preprocessor for xrdb, and the line needs none.
 if [ -n "$dpi" ]; then
@@ -59,7 +45,7 @@ fi
 
 cp "$fless" "$work/fless.txt"
 (cd "$work" && exec env "${program_env[@]}" "$tavrino") >"$work/program.log" 2>&1 &
-pids+=($!)
+program=$!
 win=$(timeout 10 xdotool search --sync --onlyvisible --name "^D'Fl" 2>/dev/null | head -n 1) || true
 [ -n "$win" ] || fail "no main window within 10 s"
 sleep 0.5
