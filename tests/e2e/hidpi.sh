@@ -48,19 +48,22 @@ cp "$fless" "$work/fless.txt"
 program=$!
 win=$(timeout 10 xdotool search --sync --onlyvisible --name "^D'Fl" 2>/dev/null | head -n 1) || true
 [ -n "$win" ] || fail "no main window within 10 s"
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$X,$Y" = "$(px 262),$(px 146)" ] || fail "window at $X,$Y, not $(px 262),$(px 146)"
 [ "$WIDTH" = "$(px 582)" ] || fail "window width $WIDTH, not $(px 582)"
 menubar=$((HEIGHT - $(px 275)))
 [ "$menubar" -gt "$(px 10)" ] || fail "no room for a menu bar above the client area: height $HEIGHT"
-mkdir -p "$shots"
-"$xprobe" grab "$win" "$shots/ready.png"
 
 # The title's ink, all that is black above the first row of controls, lies inside Title's field and has
-# grown with it.
-read -r left top right bottom <<<"$("$xprobe" bounds "$win" 0 "$menubar" "$WIDTH" "$(px 80)" 000000)"
+# grown with it. The window may be mapped before it is painted.
+for _ in $(seq 50); do
+    read -r left top right bottom <<<"$("$xprobe" bounds "$win" 0 "$menubar" "$WIDTH" "$(px 80)" 000000)"
+    [ "$left" != none ] && break
+    sleep 0.1
+done
 [ "$left" != none ] || fail "the title shows no text"
+mkdir -p "$shots"
+"$xprobe" grab "$win" "$shots/ready.png"
 ink="$left,$top to $right,$bottom"
 [ "$left" -ge "$(px 15)" ] && [ "$right" -lt "$(px 583)" ] && [ "$top" -ge $((menubar + $(px 10))) ] &&
     [ "$bottom" -lt $((menubar + $(px 51))) ] || fail "the title's ink ($ink) leaves its field"
@@ -84,13 +87,13 @@ box="$left,$top to $right,$bottom"
     fail "cbAnswer's inside is at $box, not inside $(client_rect 256 128 144 28)"
 
 # A click on bButton's middle presses it: "Start" shows the first river in edRiver.
-[ "$("$xprobe" count "$win" $(client_rect 258 82 140 21) 000000)" -eq 0 ] || fail "edRiver shows text before Start"
+river_ink() { "$xprobe" count "$win" $(client_rect 258 82 140 21) 000000; }
+[ "$(river_ink)" -eq 0 ] || fail "edRiver shows text before Start"
 xdotool mousemove --window "$win" "$(px 528)" $((menubar + $(px 247))) click 1
 for _ in $(seq 50); do
-    [ "$("$xprobe" count "$win" $(client_rect 258 82 140 21) 000000)" -gt 0 ] && break
+    [ "$(river_ink)" -gt 0 ] && break
     sleep 0.1
 done
-[ "$("$xprobe" count "$win" $(client_rect 258 82 140 21) 000000)" -gt 0 ] ||
-    fail "a click at bButton's place did not press it: no river in edRiver"
+[ "$(river_ink)" -gt 0 ] || fail "a click at bButton's place did not press it: no river in edRiver"
 "$xprobe" grab "$win" "$shots/started.png"
 echo "hidpi $case_name: passed"
