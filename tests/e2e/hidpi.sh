@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# The real program at a desktop scale of 2 and of 1, each case on its own Xvfb server:
+# The real program at a desktop scale of 2, 1.5 and 1, each case on its own Xvfb server:
 #   hidpi.sh CASE TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
-#   CASE: xft192 (Xft.dpi 192, scale 2), xft96 (no Xft.dpi: 96 dpi, scale 1),
-#         override (no Xft.dpi, QT_SCALE_FACTOR=2 for the program)
+#   CASE: xft192 (Xft.dpi 192, scale 2), xft144 (Xft.dpi 144, scale 1.5, not rounded),
+#         xft96 (no Xft.dpi: 96 dpi, scale 1), override (no Xft.dpi, QT_SCALE_FACTOR=2 for the program)
 # Positions and sizes below are the window's own pixels; px turns them into device pixels.
 set -euo pipefail
 
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 case $case_name in
-xft192) dpi=192 scale=2 program_env=() ;;
-xft96) dpi='' scale=1 program_env=() ;;
-override) dpi='' scale=2 program_env=(QT_SCALE_FACTOR=2) ;;
+xft192) dpi=192 scale=2/1 program_env=() ;;
+xft144) dpi=144 scale=3/2 program_env=() ;;
+xft96) dpi='' scale=1/1 program_env=() ;;
+override) dpi='' scale=2/1 program_env=(QT_SCALE_FACTOR=2) ;;
 *)
-    echo "usage: hidpi.sh xft192|xft96|override TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR" >&2
+    echo "usage: hidpi.sh xft192|xft144|xft96|override TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR" >&2
     exit 2
     ;;
 esac
@@ -26,7 +27,9 @@ fail() {
     exit 1
 }
 
-px() { echo $(($1 * scale)); }
+# The scale factor as a fraction: its numerator and denominator.
+numerator=${scale%/*} denominator=${scale#*/}
+px() { echo $((($1 * numerator + denominator / 2) / denominator)); }
 
 # Rectangle X Y W H of the client area in device pixels of the window, as xprobe takes it.
 client_rect() { echo "$(px "$1") $((menubar + $(px "$2"))) $(px "$3") $(px "$4")"; }
@@ -72,7 +75,7 @@ ink="$left,$top to $right,$bottom"
 
 # Text drawn at the device's resolution has edges inside the blocks of 2 x 2 device pixels that one
 # pixel of the window covers; a picture of the window enlarged afterwards has none.
-if [ "$scale" -eq 2 ]; then
+if [ "$scale" = 2/1 ]; then
     mixed=$("$xprobe" blocks "$win" $(client_rect 15 10 568 41) 2)
     [ "$mixed" -gt 100 ] || fail "the title is an enlarged picture: $mixed blocks of 2 x 2 pixels show an edge"
 fi
