@@ -8,8 +8,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${TAVRINO_BUILD_DIR:-$here/build}
 
 packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
-    xvfb xdotool x11-xserver-utils
-    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+    xvfb xdotool
+    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file x11-xserver-utils
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq)
 
 install_missing() {
