@@ -13,7 +13,7 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 
 packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     xvfb xdotool
-    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
+    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file x11-xserver-utils
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse python3-debian man-db groff-base
     g++-mingw-w64-x86-64-posix wine64 googletest)

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
     QMainWindow window;
     window.setWindowTitle("Bare window");

@@ -21,9 +21,20 @@ namespace {
     std::_Exit(UnhandledExceptionExitCode);
 }
 
+// Sizes and font heights are the window's own pixels, and the desktop's scale factor enlarges the whole
+// window, as Windows enlarges a window that is not DPI-aware. The factor is taken as it is (Qt 6's default,
+// pinned because it matters): rounded to a whole number, Qt would put the remainder into the font resolution,
+// so the texts given in points (menus, button) would no longer grow with the rest. Qt takes the policy only
+// before the application object exists.
+int& WithUnroundedScaleFactor(int& argc) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    return argc;
+}
+
 } // namespace
 
-TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TavrinoApplication::TavrinoApplication(int& argc, char** argv)
+    : QApplication(WithUnroundedScaleFactor(argc), argv) {
     std::set_terminate(ReportUncaughtException);
 }
 

@@ -13,6 +13,7 @@ namespace tavrino {
 
 // The application object; its additions are the nets for exceptions that nothing else caught: one around
 // event delivery, and from its construction on, the report for an exception that would end the program.
+// Its windows follow the desktop's scale factor, unrounded (see application.cpp).
 class TavrinoApplication : public QApplication {
 public:
     TavrinoApplication(int& argc, char** argv);

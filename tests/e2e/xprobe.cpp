@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reads what a real X server shows of one window, for the end-to-end tests:
-//   xprobe grab WINID FILE          saves the window's picture as PNG
-//   xprobe count WINID X Y W H RGB  prints how many pixels of colour RGB (hex RRGGBB) lie in that rectangle
+// Reads what a real X server shows of one window, in device pixels, for the end-to-end tests:
+//   xprobe grab WINID FILE            saves the window's picture as PNG
+//   xprobe count WINID X Y W H RGB    prints how many pixels of colour RGB (hex RRGGBB) lie in that rectangle
+//   xprobe bounds WINID X Y W H RGB   prints "LEFT TOP RIGHT BOTTOM" of those pixels, or "none"
+//   xprobe blocks WINID X Y W H N     prints how many N x N blocks of that rectangle, aligned to the
+//                                     window's corner, hold more than one colour (none do in a picture
+//                                     enlarged N times)
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -13,30 +17,81 @@
 
 namespace {
 
+bool HasColour(const QImage& image, int x, int y, QRgb wanted) {
+    return (image.pixel(x, y) & RGB_MASK) == wanted;
+}
+
 int CountPixels(const QImage& image, const QRect& rect, QRgb wanted) {
     int found = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
-            found += (image.pixel(x, y) & RGB_MASK) == wanted ? 1 : 0;
+            found += HasColour(image, x, y, wanted) ? 1 : 0;
     return found;
+}
+
+QRect Bounds(const QImage& image, const QRect& rect, QRgb wanted) {
+    QRect bounds;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (HasColour(image, x, y, wanted))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+bool OneColour(const QImage& image, const QRect& block) {
+    const QRgb first = image.pixel(block.topLeft()) & RGB_MASK;
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x)
+            if (!HasColour(image, x, y, first))
+                return false;
+    return true;
+}
+
+int MixedBlocks(const QImage& image, const QRect& rect, int n) {
+    int mixed = 0;
+    for (int y = (rect.top() + n - 1) / n * n; y + n - 1 <= rect.bottom(); y += n)
+        for (int x = (rect.left() + n - 1) / n * n; x + n - 1 <= rect.right(); x += n)
+            mixed += OneColour(image, QRect(x, y, n, n)) ? 0 : 1;
+    return mixed;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The probe measures device pixels, whatever scale factor the display asks for.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QGuiApplication application(argc, argv);
     const QStringList a = QGuiApplication::arguments();
     const bool grab = a.size() == 4 && a[1] == "grab";
-    const bool count = a.size() == 8 && a[1] == "count";
-    if (!grab && !count) {
-        std::fprintf(stderr, "usage: xprobe grab WINID FILE | xprobe count WINID X Y W H RRGGBB\n");
+    const bool inRect = a.size() == 8 && (a[1] == "count" || a[1] == "bounds" || a[1] == "blocks");
+    if (!grab && !inRect) {
+        std::fprintf(stderr, "usage: xprobe grab WINID FILE | xprobe count|bounds WINID X Y W H RRGGBB"
+                             " | xprobe blocks WINID X Y W H N\n");
         return 2;
     }
     const QImage image =
         QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(a[2].toULongLong())).toImage();
     if (grab)
         return image.save(a[3], "PNG") ? 0 : 1;
-    const QRect rect(a[3].toInt(), a[4].toInt(), a[5].toInt(), a[6].toInt());
-    std::printf("%d\n", CountPixels(image, rect, a[7].toUInt(nullptr, 16)));
+    const QRect rect = QRect(a[3].toInt(), a[4].toInt(), a[5].toInt(), a[6].toInt()) & image.rect();
+    if (a[1] == "blocks") {
+        const int n = a[7].toInt();
+        if (n < 1) {
+            std::fprintf(stderr, "xprobe: block size %s is not a positive number\n", qPrintable(a[7]));
+            return 2;
+        }
+        std::printf("%d\n", MixedBlocks(image, rect, n));
+        return 0;
+    }
+    const QRgb wanted = a[7].toUInt(nullptr, 16);
+    if (a[1] == "count") {
+        std::printf("%d\n", CountPixels(image, rect, wanted));
+        return 0;
+    }
+    const QRect bounds = Bounds(image, rect, wanted);
+    if (bounds.isEmpty())
+        std::printf("none\n");
+    else
+        std::printf("%d %d %d %d\n", bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
     return 0;
 }
