@@ -1,10 +1,11 @@
 #include "window/keyboard.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QShortcut>
 
 namespace tavrino {
@@ -33,7 +34,7 @@ template <typename OnKey> void filterKeyPresses(QObject* watched, OnKey onKey) {
 
 } // namespace
 
-void DropAltLetters(QLineEdit* edit) {
+void DropAltLetters(QWidget* edit) {
     filterKeyPresses(edit, [](QKeyEvent* key) {
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
@@ -53,12 +54,13 @@ void PressOnEnter(QAbstractButton* button) {
 void SelectMenuBarOnF10(QMainWindow* window) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     QObject::connect(f10, &QShortcut::activated, window, [window] {
-        // Qt selects a menu bar from the keyboard only on a tap of Alt, which its menu bar watches for on the
-        // window: the press announced as a shortcut override, then the release.
-        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(window, &press);
+        // Qt selects a menu bar from the keyboard only on a tap of Alt, which the bar watches for in its
+        // event filter: the press announced as a shortcut override, then the release.
+        QObject* bar = window->menuBar();
+        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        bar->eventFilter(window, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &release);
+        bar->eventFilter(window, &release);
     });
 }
 

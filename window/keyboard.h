@@ -1,8 +1,8 @@
 #pragma once
 
 class QAbstractButton;
-class QLineEdit;
 class QMainWindow;
+class QWidget;
 
 namespace tavrino {
 
@@ -10,7 +10,7 @@ namespace tavrino {
 
 // Alt with a key types nothing into the edit, as there it is meant for the menus. AltGr still types: X11
 // reports it without Alt, Windows as Ctrl+Alt.
-void DropAltLetters(QLineEdit* edit);
+void DropAltLetters(QWidget* edit);
 
 // Enter and Return on the focused button press it, as Space does.
 void PressOnEnter(QAbstractButton* button);
