@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# What a screen reader gets from the real program: Xvfb, a private D-Bus session with the AT-SPI registry,
+# and a client of the accessibility bus.
+#   a11y.sh TAVRINO FLESS_TXT
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+tavrino=$1 fless=$2
+
+# A session bus of our own, gone when the test ends; the desktop's screen reader never sees this program.
+if [ -z "${TAVRINO_A11Y_SESSION:-}" ]; then
+    exec env TAVRINO_A11Y_SESSION=1 dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL (a11y): $*" >&2
+    [ -s "$work/program.log" ] && { echo "--- what the program printed:" >&2; cat "$work/program.log" >&2; }
+    exit 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+exec 3>&-
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# The launcher starts the accessibility bus, on which the registry is started when first asked for.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+
+cp "$fless" "$work/fless.txt"
+# Qt speaks to the accessibility bus only when a screen reader is on, or when told to.
+(cd "$work" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$tavrino") >"$work/program.log" 2>&1 &
+pids+=($!)
+
+/usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader's view is not as it must be"
+echo "a11y: passed"
