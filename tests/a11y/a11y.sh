@@ -6,6 +6,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 fless=$2
+source "$here/../support/xvfb.sh"
 
 # A session bus of our own, gone when the test ends; the desktop's screen reader never sees this program.
 if [ -z "${TAVRINO_A11Y_SESSION:-}" ]; then
@@ -26,16 +27,7 @@ fail() {
     exit 1
 }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-exec 3>&-
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb "$work"
 
 # The launcher starts the accessibility bus, on which the registry is started when first asked for.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
