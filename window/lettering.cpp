@@ -15,9 +15,24 @@ namespace {
 constexpr int LineEditMargin = 2;
 constexpr int CursorWidth = 1;
 
+bool fits(const QFont& font, const QString& text, int room) {
+    // An upright face inks a pixel or two past a text's advance; only a text that close to its room needs its
+    // ink measured, which takes a second pass over it. This runs whenever the quiz sets a field's text.
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) + metrics.height() / 4 <= room)
+        return true;
+    return TextWidth(font, text) <= room;
+}
+
 } // namespace
 
 const QStringList TextFamilies = {"Liberation Sans", "Arimo", "FreeSans"};
+
+void SetTextFamilies(QWidget* widget) {
+    QFont font = widget->font();
+    font.setFamilies(TextFamilies);
+    widget->setFont(font);
+}
 
 void SetLettering(QWidget* widget, int pixels) {
     QFont font = widget->font();
@@ -46,9 +61,9 @@ void FitText(QWidget* widget, const QString& text, int room) {
     QFont font = widget->font();
     font.setStretch(QFont::AnyStretch);
     int stretch = QFont::Unstretched;
-    for (int width = TextWidth(font, text); width > room && stretch > 1; width = TextWidth(font, text)) {
+    while (!fits(font, text, room) && stretch > 1) {
         // In proportion to the overflow, and at least a step, as hinting rounds the widths.
-        stretch = std::max(1, std::min(stretch - 1, stretch * room / width));
+        stretch = std::max(1, std::min(stretch - 1, stretch * room / TextWidth(font, text)));
         font.setStretch(stretch);
     }
     if (font != widget->font())

@@ -13,6 +13,9 @@ namespace tavrino {
 // control in each of them; fonts-liberation2 provides the first.
 extern const QStringList TextFamilies;
 
+// Gives the widget the text families, keeping its size and weight.
+void SetTextFamilies(QWidget* widget);
+
 // Gives the widget the text families at `pixels` pixels, keeping its weight.
 void SetLettering(QWidget* widget, int pixels);
 

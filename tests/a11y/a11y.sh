@@ -6,28 +6,16 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 fless=$2
-source "$here/../support/xvfb.sh"
 
 # A session bus of our own, gone when the test ends; the desktop's screen reader never sees this program.
 if [ -z "${TAVRINO_A11Y_SESSION:-}" ]; then
     exec env TAVRINO_A11Y_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+test_name="a11y"
+source "$here/../support/display_test.sh"
 
-fail() {
-    echo "FAIL (a11y): $*" >&2
-    [ -s "$work/program.log" ] && { echo "--- what the program printed:" >&2; cat "$work/program.log" >&2; }
-    exit 1
-}
-
-start_xvfb "$work"
+start_xvfb
 
 # The launcher starts the accessibility bus, on which the registry is started when first asked for.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &

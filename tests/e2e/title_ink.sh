@@ -6,20 +6,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 xprobe=$2 fless=$3 shots=$4
-source "$here/../support/xvfb.sh"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL (title ink): $*" >&2
-    [ -s "$work/program.log" ] && { echo "--- what the program printed:" >&2; cat "$work/program.log" >&2; }
-    exit 1
-}
+test_name="title ink"
+source "$here/../support/display_test.sh"
 
 # The field Title in the client area, and what its ink may span.
 title_left=15 title_top=10 title_width=568 title_height=41 spare=4
@@ -27,7 +15,7 @@ first_allowed=$((title_left + spare))
 last_allowed=$((title_left + title_width - 1 - spare))
 
 mkdir -p "$shots"
-start_xvfb "$work"
+start_xvfb
 cp "$fless" "$work/fless.txt"
 (cd "$work" && exec "$tavrino") >"$work/program.log" 2>&1 &
 pids+=($!)
@@ -39,7 +27,8 @@ xdotool windowfocus --sync "$win"
 
 ink() { "$xprobe" ink "$win" 0 $((menubar + title_top)) "$WIDTH" "$title_height"; }
 
-# Waits up to 5 s for the title's ink to differ from $1, then checks it and prints its width.
+# Waits up to 5 s for the title's ink to differ from $1, then checks that it lies in its field and prints its
+# first and last columns.
 measure() {
     local shown=$1
     for _ in $(seq 50); do

@@ -3,6 +3,7 @@
 
 #include "window/lettering.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -22,7 +23,10 @@ bool fullWidth(const QString& control) {
 } // namespace
 
 TEST_F(Lettering, EveryTextFitsAndTitlesAndLabelsAtFullWidthInTheFirstTextFamily) {
-    EXPECT_EQ(QFontInfo(control<QLabel>("Title")->font()).family(), tavrino::TextFamilies.first());
+    // One typeface throughout: the button and the menus too, at the platform's size.
+    for (const char* name : {"Title", "bButton", "mTavrino", "mQuiz", "mQuestions", "mAnswers"})
+        EXPECT_EQ(QFontInfo(control<QWidget>(name)->font()).family(), tavrino::TextFamilies.first()) << name;
+    EXPECT_EQ(control<QWidget>("bButton")->font().pointSizeF(), QApplication::font().pointSizeF());
     for (const Measured& shown : showEveryText()) {
         EXPECT_EQ(QFontInfo(shown.font).family(), tavrino::TextFamilies.first());
         if (fullWidth(shown.control)) {
