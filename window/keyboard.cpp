@@ -1,9 +1,7 @@
 #include "window/keyboard.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
@@ -34,8 +32,8 @@ template <typename OnKey> void filterKeyPresses(QObject* watched, OnKey onKey) {
 
 } // namespace
 
-void DropAltLetters(QWidget* edit) {
-    filterKeyPresses(edit, [](QKeyEvent* key) {
+void DropAltLetters(QWidget* widget) {
+    filterKeyPresses(widget, [](QKeyEvent* key) {
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
                !key->text().isEmpty();
@@ -55,7 +53,8 @@ void SelectMenuBarOnF10(QMainWindow* window) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     QObject::connect(f10, &QShortcut::activated, window, [window] {
         // Qt selects a menu bar from the keyboard only on a tap of Alt, which the bar watches for in its
-        // event filter: the press announced as a shortcut override, then the release.
+        // event filter: the press announced as a shortcut override, then the release. A key event reports a
+        // modifier key's own flag inverted, so the press of Alt is made without Alt.
         QObject* bar = window->menuBar();
         QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
         bar->eventFilter(window, &press);

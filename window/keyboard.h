@@ -8,9 +8,9 @@ namespace tavrino {
 
 // Keys that Qt's widgets leave out or treat otherwise than the platform the quiz was designed on.
 
-// Alt with a key types nothing into the edit, as there it is meant for the menus. AltGr still types: X11
+// Alt with a key types nothing into the widget, as there it is meant for the menus. AltGr still types: X11
 // reports it without Alt, Windows as Ctrl+Alt.
-void DropAltLetters(QWidget* edit);
+void DropAltLetters(QWidget* widget);
 
 // Enter and Return on the focused button press it, as Space does.
 void PressOnEnter(QAbstractButton* button);
