@@ -10,7 +10,7 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 packages=(cmake g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     fonts-liberation2 fonts-croscore fonts-freefont-ttf
     xvfb xdotool
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 x11-xkb-utils
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq)
 

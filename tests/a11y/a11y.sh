@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What a screen reader gets from the real program: Xvfb, a private D-Bus session with the AT-SPI registry,
-# and a client of the accessibility bus.
+# What a screen reader gets from the real program, and what a player types on the keyboard of Luxembourg:
+# Xvfb, a private D-Bus session with the AT-SPI registry, and a client of the accessibility bus.
 #   a11y.sh TAVRINO FLESS_TXT
 set -euo pipefail
 
@@ -16,6 +16,8 @@ test_name="a11y"
 source "$here/../support/display_test.sh"
 
 start_xvfb
+# The keyboard of Luxembourg; Qt reads the layout when it connects.
+setxkbmap -layout ch -variant fr
 
 # The launcher starts the accessibility bus, on which the registry is started when first asked for.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &

@@ -1,4 +1,5 @@
 """What a screen reader gets from the running quiz, read and driven through the AT-SPI accessibility bus."""
+import subprocess
 import sys
 import time
 
@@ -155,5 +156,37 @@ check(all(enabled(item) for menu in menus for item in items(menu)), "after Neie 
 press(items(menus[1])[0])
 check(wait_for(lambda: window.title() == [TITLE + ": Quell (Land)"]), f"Quell (Land) did not change the title: {window.title()}")
 check(has_state(items(menus[1])[0], Atspi.StateType.CHECKED), "Quell (Land) is not ticked after choosing it")
+
+# The keyboard of a real X server (the Swiss French layout of Luxembourg, AltGr on level 3), read back as a
+# screen reader reads it.
+def keys(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def focused(node):
+    return has_state(node, Atspi.StateType.FOCUSED)
+
+
+typed = [node for node in descendants(answer) if node.get_role_name() == "text"][0]
+extents = Atspi.Component.get_extents(typed, Atspi.CoordType.SCREEN)
+keys("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2), "click", "1")
+check(wait_for(lambda: focused(typed)), "a click does not put the focus into the answer box")
+keys("key", "alt+q", "alt+f", "S")
+check(wait_for(lambda: text_of(typed) == "S"), f"Alt with a letter typed into the answer box: {text_of(typed)!r}")
+keys("keydown", "ISO_Level3_Shift", "key", "2", "e", "keyup", "ISO_Level3_Shift")
+check(wait_for(lambda: text_of(typed) == "S@€"), f"AltGr did not type @ and €: {text_of(typed)!r}")
+
+quiz = menus[0]
+for select in ("F10", "alt"):
+    keys("key", select)
+    check(wait_for(lambda: focused(quiz) or has_state(quiz, Atspi.StateType.SELECTED)),
+          f"{select} does not select the menu bar")
+    keys("key", "Escape")
+    check(wait_for(lambda: focused(typed)), f"Escape after {select} does not return the focus to the answer box")
+
+keys("key", "Tab")
+check(wait_for(lambda: focused(button)), "Tab does not move the focus to the button")
+keys("key", "Return")
+check(wait_for(lambda: button.get_name() == "Äntwert"), f"Return on the button: it reads {button.get_name()!r}")
 
 sys.exit(1 if failures else 0)

@@ -19,10 +19,10 @@ fail() {
 }
 
 # Starts Xvfb on a free display, which it learns through -displayfd so that parallel runs never collide, and
-# exports DISPLAY.
+# exports DISPLAY. Without -noreset the server would drop a keyboard layout set before the program connects.
 start_xvfb() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
