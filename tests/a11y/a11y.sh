@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # What a screen reader gets from the real program, and what a player types on the keyboard of Luxembourg:
 # Xvfb, a private D-Bus session with the AT-SPI registry, and a client of the accessibility bus.
 #   a11y.sh TAVRINO FLESS_TXT

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader gets from the running quiz, read and driven through the AT-SPI accessibility bus."""
 import subprocess
 import sys

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The title of every question kind, as a real X server draws it, lies whole inside its 568 pixel field with 4
 # pixels to spare on either side. The kinds are chosen from the keyboard: F10 or a tap of Alt, arrows, Enter.
 #   title_ink.sh TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR

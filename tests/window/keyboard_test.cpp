@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole quiz from the keyboard: the menu bar by F10 or a tap of Alt, Alt keys kept out of the answer,
 // Enter on the button.
 #include "tests/window/quiz_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's lettering when none of the families it asks for is installed: this binary runs with a font
 // configuration that holds only the DejaVu faces, wider than any text family.
 #include "tests/window/lettering_window.h"

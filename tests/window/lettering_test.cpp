@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's lettering in the typefaces it asks for, installed as the project's script installs them.
 #include "tests/window/lettering_window.h"
 

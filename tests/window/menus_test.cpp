@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two choice menus as the player sees them: plain check marks, and nothing to choose while greyed.
 #include "tests/window/quiz_window.h"
 
