@@ -12,8 +12,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${TAVRINO_BUILD_DIR:-$here/build}
 
 packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
-    xvfb xdotool
-    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file x11-xserver-utils
+    fonts-liberation2 fonts-croscore fonts-freefont-ttf
+    xvfb xdotool x11-xserver-utils x11-xkb-utils
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse python3-debian man-db groff-base
     g++-mingw-w64-x86-64-posix wine64 googletest)

@@ -35,7 +35,7 @@ public:
     virtual std::string AnswerText() const = 0;
     virtual void SetCaption(CaptionControl control, const std::string& caption) = 0;
     virtual std::string ButtonCaption() const = 0;
-    // Greys or restores a menu-bar entry; its items keep their own state.
+    // Greys or restores a menu-bar entry, and with it its items, whose ticks stay as they are.
     virtual void SetMenuEnabled(Menu menu, bool enabled) = 0;
     virtual bool Checked(MenuItem item) const = 0;
     virtual void SetChecked(MenuItem item, bool checked) = 0;

@@ -4,6 +4,9 @@
 #include "window/tavrino.h"
 
 #include "ui_tavrino.h"
+#include "window/keyboard.h"
+#include "window/lettering.h"
+#include "window/menubarstyle.h"
 #include "window/report.h"
 
 #include <QApplication>
@@ -29,6 +32,9 @@ constexpr int WindowLeft = 262;
 constexpr int WindowTop = 146;
 constexpr int TitlePixels = 23;
 constexpr int TextPixels = 13;
+// Free pixels that a centred title keeps on either side, and a label before its field.
+constexpr int TitleSpare = 4;
+constexpr int LabelGap = 3;
 
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
@@ -43,14 +49,13 @@ std::string toUtf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-void setPixelHeight(QWidget* widget, int pixels) {
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    widget->setFont(font);
+void fitTitle(QLabel* title) {
+    FitText(title, title->text(), title->width() - 2 * TitleSpare);
 }
 
-// A label keeps its left edge and grows or shrinks to its text.
+// A label keeps its left edge and grows or shrinks to its text, which ends before its field.
 void fitToText(QLabel* label) {
+    FitText(label, label->text(), label->buddy()->x() - LabelGap - label->x());
     label->resize(label->sizeHint().width(), label->height());
 }
 
@@ -77,13 +82,19 @@ TfTavrino::TfTavrino(QWidget* parent)
 
 TfTavrino::~TfTavrino() = default;
 
-// What a .ui file cannot hold: pixel fonts, window-coloured fields, fitted labels, the exact client area.
+// What a .ui file cannot hold: pixel fonts, window-coloured fields, fitted labels, the exact client area, the
+// menu bar's ticks and keys.
 void TfTavrino::applyLook() {
-    setPixelHeight(ui->Title, TitlePixels);
+    // One typeface for the whole window, the menus and the button at the platform's size: the menus are
+    // windows of their own and take no font from this one.
+    for (QWidget* widget : std::initializer_list<QWidget*>{this, ui->mQuiz, ui->mQuestions, ui->mAnswers})
+        SetTextFamilies(widget);
+    SetLettering(ui->Title, TitlePixels);
+    fitTitle(ui->Title);
     for (QWidget* widget : std::initializer_list<QWidget*>{ui->Label1, ui->edRiver, ui->edQuiz, ui->cbAnswer,
                                                            ui->edEval, ui->Label2, ui->edQuestion, ui->Label3,
                                                            ui->edCorrect, ui->Label4, ui->edSuccess})
-        setPixelHeight(widget, TextPixels);
+        SetLettering(widget, TextPixels);
 
     for (QLineEdit* edit : {ui->edRiver, ui->edEval, ui->edQuestion, ui->edCorrect, ui->edSuccess}) {
         QPalette palette = edit->palette();
@@ -99,6 +110,17 @@ void TfTavrino::applyLook() {
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
+
+    // Not owned by the widgets that use it; made after them, so it is freed after them.
+    auto* menuBarStyle = new MenuBarStyle;
+    menuBarStyle->setParent(this);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{ui->mTavrino, ui->mQuiz, ui->mQuestions, ui->mAnswers})
+        widget->setStyle(menuBarStyle);
+    SelectMenuBarOnF10(this);
+    // The combo box has the focus and hands keys on to its line edit past any filter there.
+    DropAltLetters(ui->cbAnswer);
+    PressOnEnter(ui->bButton);
 
     move(WindowLeft, WindowTop);
     resize(ClientWidth, ClientHeight + ui->mTavrino->heightForWidth(ClientWidth));
@@ -153,7 +175,12 @@ QMenu* TfTavrino::menu(Menu which) const {
 }
 
 void TfTavrino::SetText(TextControl control, const std::string& text) {
-    field(control)->setText(fromUtf8(text));
+    QLineEdit* edit = field(control);
+    const QString shown = fromUtf8(text);
+    // The answer box holds what the player types, which may scroll; what the quiz shows must fit.
+    if (control != TextControl::cbAnswer)
+        FitText(edit, shown, TextRoom(edit));
+    edit->setText(shown);
 }
 
 std::string TfTavrino::AnswerText() const {
@@ -164,6 +191,7 @@ void TfTavrino::SetCaption(CaptionControl control, const std::string& caption) {
     switch (control) {
     case CaptionControl::Title:
         ui->Title->setText(fromUtf8(caption));
+        fitTitle(ui->Title);
         return;
     case CaptionControl::edQuiz:
         ui->edQuiz->setText(fromUtf8(caption));
@@ -182,7 +210,12 @@ std::string TfTavrino::ButtonCaption() const {
 }
 
 void TfTavrino::SetMenuEnabled(Menu which, bool enabled) {
-    menu(which)->menuAction()->setEnabled(enabled);
+    QMenu* greyed = menu(which);
+    greyed->menuAction()->setEnabled(enabled);
+    // A greyed entry alone still lets the items be chosen through the accessibility bus or their shortcuts.
+    // The items have no setting of their own for this, so theirs follows the menu's.
+    for (QAction* item : greyed->actions())
+        item->setEnabled(enabled);
 }
 
 bool TfTavrino::Checked(MenuItem item) const {
@@ -245,6 +278,14 @@ void TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
     Guarded([this, handler] { (this->*handler)(); });
 }
 
+void TfTavrino::runItemHandler(Menu owner, void (TavrinoForm::*handler)()) {
+    // However the item was reached, a greyed menu's items do nothing.
+    if (menu(owner)->menuAction()->isEnabled())
+        runHandler(handler);
+    else
+        showKeptTicks();
+}
+
 void TfTavrino::mQuizNewClick() {
     runHandler(&TavrinoForm::mQuizNewClick);
 }
@@ -252,25 +293,25 @@ void TfTavrino::mQuizExitClick() {
     runHandler(&TavrinoForm::mQuizExitClick);
 }
 void TfTavrino::mQuestions1Click() {
-    runHandler(&TavrinoForm::mQuestions1Click);
+    runItemHandler(Menu::mQuestions, &TavrinoForm::mQuestions1Click);
 }
 void TfTavrino::mQuestions2Click() {
-    runHandler(&TavrinoForm::mQuestions2Click);
+    runItemHandler(Menu::mQuestions, &TavrinoForm::mQuestions2Click);
 }
 void TfTavrino::mQuestions3Click() {
-    runHandler(&TavrinoForm::mQuestions3Click);
+    runItemHandler(Menu::mQuestions, &TavrinoForm::mQuestions3Click);
 }
 void TfTavrino::mQuestions4Click() {
-    runHandler(&TavrinoForm::mQuestions4Click);
+    runItemHandler(Menu::mQuestions, &TavrinoForm::mQuestions4Click);
 }
 void TfTavrino::mQuestions5Click() {
-    runHandler(&TavrinoForm::mQuestions5Click);
+    runItemHandler(Menu::mQuestions, &TavrinoForm::mQuestions5Click);
 }
 void TfTavrino::mAnswers1Click() {
-    runHandler(&TavrinoForm::mAnswers1Click);
+    runItemHandler(Menu::mAnswers, &TavrinoForm::mAnswers1Click);
 }
 void TfTavrino::mAnswers2Click() {
-    runHandler(&TavrinoForm::mAnswers2Click);
+    runItemHandler(Menu::mAnswers, &TavrinoForm::mAnswers2Click);
 }
 void TfTavrino::bButtonClick() {
     runHandler(&TavrinoForm::bButtonClick);

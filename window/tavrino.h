@@ -64,6 +64,8 @@ private:
     void showKeptTicks();
     // Runs a handler of the quiz logic so that nothing it throws unwinds into Qt.
     void runHandler(void (TavrinoForm::*handler)());
+    // Runs the handler of an item of menu `owner`, unless that menu is greyed.
+    void runItemHandler(Menu owner, void (TavrinoForm::*handler)());
 
     std::unique_ptr<Ui::TfTavrino> ui;
     // The ticks as the handlers last set them, indexed by MenuItem.

@@ -5,27 +5,11 @@
 # End-to-end cases of the real program on its own Xvfb server.
 #   e2e.sh CASE TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
 set -euo pipefail
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 main_title="^D'Fl"
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL ($case_name): $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "--- what the program printed:" >&2
-        cat "$work/program.log" >&2
-    fi
-    exit 1
-}
+test_name=$case_name
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
 
 # Starts the program in folder $1 (which may hold fless.txt) as executable $2.
 start_program() {
@@ -159,7 +143,6 @@ renamed() {
 }
 
 mkdir -p "$shots"
-start_display "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-pids+=("$xvfb_pid")
+start_xvfb
 "$case_name"
 echo "e2e $case_name: passed"

@@ -7,7 +7,6 @@
 #         xft96 (no Xft.dpi: 96 dpi, scale 1), override (no Xft.dpi, QT_SCALE_FACTOR=2 for the program)
 # Positions and sizes below are the window's own pixels; px turns them into device pixels.
 set -euo pipefail
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 case $case_name in
@@ -20,15 +19,8 @@ override) dpi='' scale=2/1 program_env=(QT_SCALE_FACTOR=2) ;;
     exit 2
     ;;
 esac
-work=$(mktemp -d)
-xvfb_pid='' program=''
-trap 'kill $program $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL (hidpi $case_name): $*" >&2
-    [ ! -s "$work/program.log" ] || { echo "--- what the program printed:" >&2 && cat "$work/program.log" >&2; }
-    exit 1
-}
+test_name="hidpi $case_name"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
 
 # The scale factor as a fraction: its numerator and denominator.
 numerator=${scale%/*} denominator=${scale#*/}
@@ -37,9 +29,8 @@ px() { echo $((($1 * numerator + denominator / 2) / denominator)); }
 # Rectangle X Y W H of the client area in device pixels of the window, as xprobe takes it.
 client_rect() { echo "$(px "$1") $((menubar + $(px "$2"))) $(px "$3") $(px "$4")"; }
 
-# Xvfb resets when its last client leaves and with it forgets what xrdb set, hence -noreset. The screen has
-# room for the window at twice its size and place.
-start_display "$work" -noreset -screen 0 2560x1600x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+# The screen has room for the window at twice its size and place.
+start_xvfb -screen 0 2560x1600x24
 # Qt reads Xft.dpi once, when it connects, so it is set before the program starts; there may be no C
 # preprocessor for xrdb, and the line needs none.
 if [ -n "$dpi" ]; then
@@ -48,7 +39,7 @@ fi
 
 cp "$fless" "$work/fless.txt"
 (cd "$work" && exec env "${program_env[@]}" "$tavrino") >"$work/program.log" 2>&1 &
-program=$!
+pids+=($!)
 win=$(timeout 10 xdotool search --sync --onlyvisible --name "^D'Fl" 2>/dev/null | head -n 1) || true
 [ -n "$win" ] || fail "no main window within 10 s"
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -70,7 +61,7 @@ mkdir -p "$shots"
 ink="$left,$top to $right,$bottom"
 [ "$left" -ge "$(px 15)" ] && [ "$right" -lt "$(px 583)" ] && [ "$top" -ge $((menubar + $(px 10))) ] &&
     [ "$bottom" -lt $((menubar + $(px 51))) ] || fail "the title's ink ($ink) leaves its field"
-[ $((right - left)) -gt "$(px 450)" ] && [ $((bottom - top)) -gt "$(px 15)" ] ||
+[ $((right - left)) -gt "$(px 400)" ] && [ $((bottom - top)) -gt "$(px 15)" ] ||
     fail "the title's ink ($ink) is smaller than its 23 pixel font"
 
 # Text drawn at the device's resolution has edges inside the blocks of 2 x 2 device pixels that one

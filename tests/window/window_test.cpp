@@ -449,7 +449,7 @@ TEST_F(QuizWindowTest, KindAndModeMenusAreGreyFromStartUntilNewQuiz) {
     EXPECT_FALSE(openMenu("mQuestions", 200));
     EXPECT_FALSE(openMenu("mAnswers", 200));
     for (const char* item : TickedItems)
-        EXPECT_TRUE(control<QAction>(item)->isEnabled()) << item;
+        EXPECT_FALSE(control<QAction>(item)->isEnabled()) << item;
 
     clickButton();
     clickButton();

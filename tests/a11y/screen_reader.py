@@ -1,0 +1,195 @@
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a screen reader gets from the running quiz, read and driven through the AT-SPI accessibility bus."""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+TITLE = "D'Flëss zu Lëtzebuerg"
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, file=sys.stderr)
+
+
+def wait_for(predicate, seconds=5.0):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if predicate():
+            return True
+        time.sleep(0.05)
+    return predicate()
+
+
+def find_application():
+    found = []
+
+    def search():
+        desktop = Atspi.get_desktop(0)
+        for index in range(desktop.get_child_count()):
+            application = desktop.get_child_at_index(index)
+            if application is not None and application.get_name() == "tavrino" and application.get_child_count() > 0:
+                found.append(application)
+                return True
+        return False
+
+    if not wait_for(search, 15):
+        sys.exit("the quiz did not appear on the accessibility bus")
+    return found[0]
+
+
+def descendants(node):
+    yield node
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from descendants(child)
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def enabled(node):
+    return has_state(node, Atspi.StateType.ENABLED) and has_state(node, Atspi.StateType.SENSITIVE)
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, -1)
+
+
+class Window:
+    def __init__(self, frame):
+        self.frame = frame
+
+    def all(self, role):
+        return [node for node in descendants(self.frame) if node.get_role_name() == role]
+
+    def one(self, role, name):
+        matches = [node for node in self.all(role) if node.get_name() == name]
+        if len(matches) != 1:
+            sys.exit(f"{len(matches)} nodes of role {role!r} named {name!r}, not one")
+        return matches[0]
+
+    def title(self):
+        return [label.get_name() for label in self.all("label") if label.get_name().startswith(TITLE + ": ")]
+
+
+def press(node):
+    # Qt lists the press first among a button's or a menu item's actions.
+    return Atspi.Action.get_n_actions(node) > 0 and Atspi.Action.do_action(node, 0)
+
+
+application = find_application()
+frames = [child for child in descendants(application) if child.get_role_name() == "frame"]
+check([frame.get_name() for frame in frames] == [TITLE], f"frames: {[f.get_name() for f in frames]}")
+window = Window(frames[0])
+check(window.title() == [TITLE + ": Mündung (Floss)"], f"title: {window.title()}")
+
+menu_bars = window.all("menu bar")
+check(len(menu_bars) == 1, f"{len(menu_bars)} menu bars")
+bar = menu_bars[0]
+menus = [bar.get_child_at_index(index) for index in range(bar.get_child_count())]
+check([menu.get_name() for menu in menus] == ["Quiz", "Froën", "Äntwerten"], f"menus: {[m.get_name() for m in menus]}")
+
+
+def items(menu):
+    return [node for node in descendants(menu) if node is not menu and node.get_role_name().endswith("menu item")]
+
+
+expected_items = [
+    [("Neie Quiz", False), ("Zoumaachen", False)],
+    [("Quell (Land)", False), ("Quell (Uertschaft)", False), ("Mündung (Land)", False),
+     ("Mündung (Uertschaft)", False), ("Mündung (Floss)", True)],
+    [("Auswielen", True), ("Aginn", False)],
+]
+for menu, expected in zip(menus, expected_items):
+    shown = [(item.get_name(), has_state(item, Atspi.StateType.CHECKED)) for item in items(menu)]
+    check(shown == expected, f"items of {menu.get_name()}: {shown}")
+    check(all(enabled(item) for item in items(menu)), f"an item of {menu.get_name()} is not enabled at start")
+
+# Every field tells what it holds: by the label beside it, or by a name of its own.
+fields = [node.get_name() for node in window.all("text") if has_state(node, Atspi.StateType.READ_ONLY)]
+check(sorted(fields) == sorted(["Floss", "Bewäertung", "Fro", "Richteg", "Erfolleg"]), f"fields: {fields}")
+answer = window.one("combo box", "Mündung")
+check(has_state(answer, Atspi.StateType.FOCUSABLE), "the answer box cannot take the focus")
+window.one("image", "Lëtzebuerger Fändel")
+button = window.one("push button", "Start")
+
+# The button's own action asks the first question; the menus for kind and mode grey.
+check(press(button), "the button has no action to press")
+check(wait_for(lambda: button.get_name() == "Äntwert"), f"after pressing Start the button reads {button.get_name()!r}")
+check(text_of(window.one("text", "Fro")) == "1", "the question number is not 1 after Start")
+river = text_of(window.one("text", "Floss"))
+check(river != "", "no river is asked")
+
+# An empty answer is wrong, and the judgement can be read.
+check(press(button), "the button cannot be pressed a second time")
+judgement = window.one("text", "Bewäertung")
+check(wait_for(lambda: text_of(judgement).startswith("Falsch! Richteg = ")), f"judgement: {text_of(judgement)!r}")
+check(text_of(window.one("text", "Erfolleg")) == "0 %", "the rate is not 0 %")
+
+# The greyed menus' items report not enabled, and pressing one through the bus changes nothing.
+for menu in menus[1:]:
+    check(not enabled(menu), f"the greyed menu {menu.get_name()} reports enabled")
+    for item in items(menu):
+        check(not enabled(item), f"{item.get_name()} of the greyed menu {menu.get_name()} reports enabled")
+for item in items(menus[1])[:1] + items(menus[2])[1:]:
+    press(item)
+time.sleep(0.3)
+check(window.title() == [TITLE + ": Mündung (Floss)"], f"a greyed item changed the title: {window.title()}")
+shown = [(item.get_name(), has_state(item, Atspi.StateType.CHECKED)) for item in items(menus[1]) + items(menus[2])]
+check(shown == expected_items[1] + expected_items[2], f"a greyed item changed the ticks: {shown}")
+check(answer.get_child_count() > 0 and any(n.get_role_name() == "list item" for n in descendants(answer)),
+      "a greyed Aginn emptied the answer list")
+
+# "Neie Quiz" through the bus brings the menus back, ticks as they were.
+check(press(items(menus[0])[0]), "Neie Quiz cannot be pressed")
+check(wait_for(lambda: button.get_name() == "Start"), "Neie Quiz did not reset the button")
+check(all(enabled(item) for menu in menus for item in items(menu)), "after Neie Quiz an item is still not enabled")
+press(items(menus[1])[0])
+check(wait_for(lambda: window.title() == [TITLE + ": Quell (Land)"]), f"Quell (Land) did not change the title: {window.title()}")
+check(has_state(items(menus[1])[0], Atspi.StateType.CHECKED), "Quell (Land) is not ticked after choosing it")
+
+# The keyboard of a real X server (the Swiss French layout of Luxembourg, AltGr on level 3), read back as a
+# screen reader reads it.
+def keys(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def focused(node):
+    return has_state(node, Atspi.StateType.FOCUSED)
+
+
+typed = [node for node in descendants(answer) if node.get_role_name() == "text"][0]
+extents = Atspi.Component.get_extents(typed, Atspi.CoordType.SCREEN)
+keys("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2), "click", "1")
+check(wait_for(lambda: focused(typed)), "a click does not put the focus into the answer box")
+keys("key", "alt+q", "alt+f", "S")
+check(wait_for(lambda: text_of(typed) == "S"), f"Alt with a letter typed into the answer box: {text_of(typed)!r}")
+keys("keydown", "ISO_Level3_Shift", "key", "2", "e", "keyup", "ISO_Level3_Shift")
+check(wait_for(lambda: text_of(typed) == "S@€"), f"AltGr did not type @ and €: {text_of(typed)!r}")
+
+quiz = menus[0]
+for select in ("F10", "alt"):
+    keys("key", select)
+    check(wait_for(lambda: focused(quiz) or has_state(quiz, Atspi.StateType.SELECTED)),
+          f"{select} does not select the menu bar")
+    keys("key", "Escape")
+    check(wait_for(lambda: focused(typed)), f"Escape after {select} does not return the focus to the answer box")
+
+keys("key", "Tab")
+check(wait_for(lambda: focused(button)), "Tab does not move the focus to the button")
+keys("key", "Return")
+check(wait_for(lambda: button.get_name() == "Äntwert"), f"Return on the button: it reads {button.get_name()!r}")
+
+sys.exit(1 if failures else 0)

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The whole quiz from the keyboard: the menu bar by F10 or a tap of Alt, Alt keys kept out of the answer,
+// Enter on the button.
+#include "tests/window/quiz_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+class Keyboard : public QuizWindow {
+protected:
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    // A key as the window system delivers it: to an open menu, else to the focus.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup != nullptr ? popup : focused(), key, modifiers);
+    }
+    QAction* selectedMenu() const { return window->menuBar()->activeAction(); }
+    // Presses and releases Alt alone, as a keyboard reports it: Alt is down during its own press.
+    void tapAlt() {
+        QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
+    }
+};
+
+TEST_F(Keyboard, F10OrATapOfAltSelectsTheMenuBarAndEscapeReturnsTheFocus) {
+    const std::pair<const char*, std::function<void()>> ways[] = {{"F10", [this] { key(Qt::Key_F10); }},
+                                                                  {"Alt", [this] { tapAlt(); }}};
+    for (const auto& [name, select] : ways) {
+        SCOPED_TRACE(name);
+        for (QWidget* from : {static_cast<QWidget*>(control<QPushButton>("bButton")),
+                              static_cast<QWidget*>(control<QComboBox>("cbAnswer"))}) {
+            from->setFocus();
+            select();
+            EXPECT_EQ(selectedMenu(), control<QMenu>("mQuiz")->menuAction());
+            EXPECT_FALSE(control<QMenu>("mQuiz")->isVisible()) << "selecting the bar opens no menu";
+            key(Qt::Key_Escape);
+            EXPECT_EQ(selectedMenu(), nullptr);
+            EXPECT_EQ(focused(), from);
+        }
+    }
+    EXPECT_EQ(answerText(), "");
+}
+
+TEST_F(Keyboard, ArrowsAndEnterChooseAnItem) {
+    key(Qt::Key_F10);
+    key(Qt::Key_Right);
+    EXPECT_EQ(selectedMenu(), control<QMenu>("mQuestions")->menuAction());
+    key(Qt::Key_Down);
+    QMenu* kinds = control<QMenu>("mQuestions");
+    ASSERT_TRUE(QTest::qWaitFor([kinds] { return kinds->isVisible(); }, 1000));
+    EXPECT_EQ(kinds->activeAction(), control<QAction>("mQuestions1"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([kinds] { return !kinds->isVisible(); }, 1000));
+    EXPECT_EQ(control<QLabel>("Title")->text(), "D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)");
+    EXPECT_TRUE(control<QAction>("mQuestions4")->isChecked());
+    EXPECT_FALSE(control<QAction>("mQuestions5")->isChecked());
+    EXPECT_EQ(focused(), control<QComboBox>("cbAnswer"));
+
+    // Right from the last menu wraps to the first; Escape closes the open menu and then leaves the bar.
+    tapAlt();
+    key(Qt::Key_Left);
+    EXPECT_EQ(selectedMenu(), control<QMenu>("mAnswers")->menuAction());
+    key(Qt::Key_Return);
+    QMenu* modes = control<QMenu>("mAnswers");
+    ASSERT_TRUE(QTest::qWaitFor([modes] { return modes->isVisible(); }, 1000));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([modes] { return !modes->isVisible(); }, 1000));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(selectedMenu(), nullptr);
+    EXPECT_EQ(focused(), control<QComboBox>("cbAnswer"));
+    EXPECT_TRUE(control<QAction>("mAnswers1")->isChecked());
+}
+
+TEST_F(Keyboard, AltWithALetterTypesNothingWhileAltGrStillTypes) {
+    struct Typed {
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        bool types;
+    };
+    const Typed table[] = {
+        {"q", Qt::AltModifier, false},
+        {"F", Qt::AltModifier | Qt::ShiftModifier, false},
+        // X11 reports AltGr as no modifier or as a group switch, Windows as Ctrl+Alt.
+        {"@", Qt::NoModifier, true},
+        {"€", Qt::GroupSwitchModifier, true},
+        {"@", Qt::ControlModifier | Qt::AltModifier, true},
+        {"s", Qt::NoModifier, true},
+    };
+    QString expected;
+    for (const Typed& typed : table) {
+        const auto keyCode = Qt::Key(typed.text.at(0).toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, focused(), keyCode, typed.text, typed.modifiers);
+        QTest::sendKeyEvent(QTest::Release, focused(), keyCode, typed.text, typed.modifiers);
+        if (typed.types)
+            expected += typed.text;
+        EXPECT_EQ(answerText(), expected) << typed.text.toStdString() << " with " << int(typed.modifiers);
+    }
+}
+
+TEST_F(Keyboard, EnterReturnOrSpaceOnTheFocusedButtonPressesIt) {
+    auto* button = control<QPushButton>("bButton");
+    button->setFocus();
+    const std::pair<Qt::Key, QString> presses[] = {
+        {Qt::Key_Return, "Äntwert"}, {Qt::Key_Enter, "Nächst Fro"}, {Qt::Key_Space, "Äntwert"}};
+    for (const auto& [pressed, caption] : presses) {
+        key(pressed);
+        EXPECT_EQ(buttonCaption(), caption) << int(pressed);
+    }
+    EXPECT_EQ(text("edQuestion"), "2");
+}

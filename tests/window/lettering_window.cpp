@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/window/lettering_window.h"
+
+#include "data/vocabulary.h"
+#include "window/lettering.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString fromTable(std::string_view entry) {
+    return QString::fromUtf8(entry.data(), qsizetype(entry.size()));
+}
+
+// Ink and advance alike, measured here rather than by the code under test.
+int inkWidth(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text);
+    return std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
+}
+
+const char* const KindItems[] = {"mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4", "mQuestions5"};
+
+} // namespace
+
+std::vector<LetteringWindow::Measured> LetteringWindow::showEveryText() {
+    std::vector<Measured> measured;
+    auto measure = [&](QWidget* widget, const QString& text, int room) {
+        const int width = inkWidth(widget->font(), text);
+        measured.push_back({widget->objectName(), text, widget->font(), width, room});
+        EXPECT_LE(width, room) << widget->objectName().toStdString() << ": " << text.toStdString();
+    };
+    auto measureLabel = [&](const char* name) {
+        auto* label = control<QLabel>(name);
+        measure(label, label->text(), label->buddy()->x() - 3 - label->x());
+        EXPECT_LE(label->geometry().right() + 1, label->buddy()->x() - 3) << name;
+    };
+
+    auto* title = control<QLabel>("Title");
+    EXPECT_EQ(title->width(), 568);
+    for (int kind = 5; kind >= 1; --kind) {
+        chooseMenuItem("mQuestions", KindItems[kind - 1]);
+        EXPECT_EQ(title->text(), "D'Flëss zu Lëtzebuerg: " + fromTable(tavrino::QuizTitles[kind]));
+        measure(title, title->text(), title->width() - 2 * 4);
+        if (kind == 1 || kind == 3)
+            measureLabel("edQuiz");
+    }
+    for (const char* label : {"Label1", "Label2", "Label3", "Label4"})
+        measureLabel(label);
+
+    QStringList answers;
+    for (int index = 1; index <= 4; ++index)
+        answers << fromTable(tavrino::Countries[index]);
+    for (int index = 1; index <= 28; ++index)
+        answers << fromTable(tavrino::Places[index]);
+    for (int index = 1; index <= 17; ++index)
+        answers << fromTable(tavrino::Rivers[index]);
+    auto showField = [&](tavrino::TextControl field, const char* name, const QString& text) {
+        window->SetText(field, text.toStdString());
+        auto* edit = control<QLineEdit>(name);
+        measure(edit, text, tavrino::TextRoom(edit));
+    };
+    for (int index = 1; index <= tavrino::AskedRivers; ++index)
+        showField(tavrino::TextControl::edRiver, "edRiver", fromTable(tavrino::Rivers[index]));
+    showField(tavrino::TextControl::edEval, "edEval", "Richteg!");
+    for (const QString& answer : answers)
+        showField(tavrino::TextControl::edEval, "edEval", "Falsch! Richteg = " + answer);
+    for (const QString count : {"15", "0"}) {
+        showField(tavrino::TextControl::edQuestion, "edQuestion", count);
+        showField(tavrino::TextControl::edCorrect, "edCorrect", count);
+    }
+    for (const QString rate : {"66,66 %", "66.66 %", "100 %"})
+        showField(tavrino::TextControl::edSuccess, "edSuccess", rate);
+    return measured;
+}

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+class QFont;
+class QLineEdit;
+class QString;
+class QWidget;
+
+namespace tavrino {
+
+// The families the window's lettering asks for, in order. At the window's pixel sizes every text fits its
+// control in each of them; fonts-liberation2 provides the first.
+extern const QStringList TextFamilies;
+
+// Gives the widget the text families, keeping its size and weight.
+void SetTextFamilies(QWidget* widget);
+
+// Gives the widget the text families at `pixels` pixels, keeping its weight.
+void SetLettering(QWidget* widget, int pixels);
+
+// The width that `text` takes in `font`, its ink included.
+int TextWidth(const QFont& font, const QString& text);
+
+// The width a line edit has for its text before it scrolls.
+int TextRoom(const QLineEdit* edit);
+
+// Narrows the widget's font just enough that `text` fits into `room` pixels, and gives the font its full
+// width again when the text fits as it is. The text families always fit; this keeps every text whole when
+// none of them is installed and a wider family stands in.
+void FitText(QWidget* widget, const QString& text, int room);
+
+} // namespace tavrino

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/menubarstyle.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace tavrino {
+
+namespace {
+
+void drawCheckMark(const QStyleOption* option, QPainter* painter) {
+    const QRectF box = option->rect;
+    QPainterPath mark;
+    mark.moveTo(box.left() + 0.2 * box.width(), box.top() + 0.52 * box.height());
+    mark.lineTo(box.left() + 0.42 * box.width(), box.top() + 0.74 * box.height());
+    mark.lineTo(box.left() + 0.8 * box.width(), box.top() + 0.26 * box.height());
+
+    const QPalette::ColorGroup group =
+        option->state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    const QPalette::ColorRole role =
+        option->state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(option->palette.color(group, role), std::max(1.5, box.width() / 7), Qt::SolidLine,
+                         Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(mark);
+    painter->restore();
+}
+
+} // namespace
+
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void MenuBarStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    // Styles that draw a menu item's tick as a check box ask for one here.
+    if (element == PE_IndicatorCheckBox && qobject_cast<const QMenu*>(widget) != nullptr) {
+        if (option->state & State_On)
+            drawCheckMark(option, painter);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+} // namespace tavrino
