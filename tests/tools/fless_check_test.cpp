@@ -125,7 +125,9 @@ TEST_F(FlessCheck, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
         {"river where a place belongs", Replaced(2, "Sauer"),
          "fless.txt:2: record 1 (Äisch), source place: \"Sauer\" is a river, not a place\n"},
         {"empty field", Replaced(10, ""),
-         "fless.txt:10: record 2 (Atert), mouth place: empty line where a place belongs\n"},
+         "fless.txt:10: record 2 (Atert), mouth place: empty line where a place belongs; only an empty "
+         "answer is "
+         "judged right\n"},
         {"record of another river", Replaced(13, "Klierf"),
          "fless.txt:13: record 3 (Gander), river: \"Klierf\" is river 4, but record 3 is for \"Gander\": the "
          "records are probably shifted, and the quiz would judge questions on \"Gander\" by these facts\n"},
@@ -138,7 +140,8 @@ TEST_F(FlessCheck, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
              lines.resize(84);
              return Joined(lines);
          },
-         "fless.txt:84: the file holds 14 of the 15 records; no answer about Wiltz can be right\n"},
+         "fless.txt:84: the file holds 14 of the 15 records: questions on Wiltz are still asked, and only an "
+         "empty answer is judged right\n"},
         {"lines after the fifteenth record", [] { return Joined(ShippedLines()) + "\nMeuse\n"; },
          "fless.txt:92: this and any later lines come after the fifteenth record; the quiz ignores them\n"},
         {"byte 26 inside a record",
@@ -150,7 +153,7 @@ TEST_F(FlessCheck, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          "fless.txt:86: record 15 (Wiltz), source place: \"Bas\" is not a known place\nfless.txt:86: byte 26 "
          "(Ctrl-Z) ends the file here; the quiz reads nothing after it\nfless.txt:86: record 15 (Wiltz): the "
          "file ends inside this record; source country, mouth place, mouth country and flows into are "
-         "missing\n"},
+         "missing: their questions are still asked, and only an empty answer is judged right\n"},
         {"control byte shown escaped", Replaced(20, "Huldang\x01"),
          "fless.txt:20: record 4 (Klierf), source place: \"Huldang\\x01\" is not a known place; did you mean "
          "\"Huldang\"?\n"},
@@ -218,6 +221,8 @@ TEST_F(FlessCheck, HelpAndWrongUsage) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: fless-check [FILE]\n")) << help.out;
     EXPECT_NE(help.out.find("L Lëtzebuerg, B Belscht, F Frankräich"), std::string::npos);
+    EXPECT_NE(help.out.find("LF followed by CR is two line\nends"), std::string::npos) << help.out;
+    EXPECT_EQ(RunChecker({"--version"}).out, "fless-check (Tavrino) " TAVRINO_VERSION "\n");
 
     const Outcome unknown = RunChecker({"--verbose"});
     EXPECT_EQ(unknown.status, 2);
@@ -228,10 +233,28 @@ TEST_F(FlessCheck, HelpAndWrongUsage) {
     EXPECT_EQ(two.out, "");
 }
 
-TEST_F(FlessCheck, AReportThatCannotBeWrittenIsAFailure) {
-    const Outcome full = RunChecker({"--", TAVRINO_SHIPPED_FLESS_TXT}, "/dev/full");
-    EXPECT_EQ(full.status, 2);
-    EXPECT_EQ(full.err, "fless-check: cannot write the report\n");
+TEST_F(FlessCheck, OutputThatCannotBeWrittenIsAFailure) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--", TAVRINO_SHIPPED_FLESS_TXT}, "fless-check: cannot write the report\n"},
+        {{"--help"}, "fless-check: cannot write the help\n"},
+        {{"--version"}, "fless-check: cannot write the version\n"},
+    };
+    for (const auto& run : cases) {
+        const Outcome full = RunChecker(run.arguments, "/dev/full");
+        EXPECT_EQ(full.status, 2) << run.arguments.front();
+        EXPECT_EQ(full.err, run.error);
+    }
+}
+
+TEST_F(FlessCheck, AVeryLongLineIsShownCutWithItsLength) {
+    WriteFile("fless.txt", Replaced(8, "Th\xC3\xA9" + std::string(10 * 1024 * 1024, 'a'))());
+    const Outcome run = RunChecker({});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "fless.txt:8: record 2 (Atert), source place: \"Th\xC3\xA9" + std::string(57, 'a') +
+                           "\"... (10485764 bytes) is not a known place\nfless.txt: 1 finding\n");
 }
 
 } // namespace

@@ -84,7 +84,10 @@ std::optional<Finding> Truncated(const std::vector<Field>& fields, long long end
     if (missing.empty())
         return std::nullopt;
     return Finding{endLine, RecordName(fields.back().record) + ": the file ends inside this record; " +
-                                Listed(missing) + (missing.size() == 1 ? " is" : " are") + " missing"};
+                                Listed(missing) +
+                                (missing.size() == 1 ? " is missing: its question is still asked"
+                                                     : " are missing: their questions are still asked") +
+                                ", and " + std::string(OnlyAnEmptyAnswer)};
 }
 
 std::optional<Finding> TooFewRecords(const ParseEnd& end, long long endLine) {
@@ -95,7 +98,8 @@ std::optional<Finding> TooFewRecords(const ParseEnd& end, long long endLine) {
         rivers.push_back(std::string(Rivers[n]));
     const std::string held = end.Records == 0 ? "none" : std::to_string(end.Records);
     return Finding{endLine, "the file holds " + held + " of the " + std::to_string(AskedRivers) +
-                                " records; no answer about " + Listed(rivers) + " can be right"};
+                                " records: questions on " + Listed(rivers) + " are still asked, and " +
+                                std::string(OnlyAnEmptyAnswer)};
 }
 
 } // namespace

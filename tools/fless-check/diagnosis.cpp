@@ -91,7 +91,7 @@ std::optional<std::string> DiagnoseName(std::string_view line, Names names, std:
     if (Exact(names, line))
         return std::nullopt;
     if (line.empty())
-        return "empty line where a " + std::string(kind) + " belongs";
+        return "empty line where a " + std::string(kind) + " belongs; " + std::string(OnlyAnEmptyAnswer);
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.text.empty())
@@ -132,7 +132,7 @@ std::optional<std::string> DiagnoseCountry(std::string_view line) {
         return std::nullopt;
     const std::string anyCode = "write L, B, F or D";
     if (line.empty())
-        return "empty line where a country code belongs; " + anyCode;
+        return "empty line where a country code belongs (" + std::string(OnlyAnEmptyAnswer) + "); " + anyCode;
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.text.empty())

@@ -6,6 +6,9 @@
 
 namespace flesscheck {
 
+// What the quiz does with a question whose expected answer the file leaves empty.
+inline constexpr std::string_view OnlyAnEmptyAnswer = "only an empty answer is judged right";
+
 // Each returns nothing when the quiz accepts the line, or else what is wrong with it: the value as stored,
 // the likely reason and the nearest vocabulary entry where there is one.
 

@@ -54,15 +54,19 @@ std::optional<std::string_view> Nearest(Names names, std::string_view text) {
     std::optional<std::string_view> best;
     std::size_t bestDistance = 0;
     for (std::string_view name : names) {
-        const std::size_t distance = EditDistance(folded, Folded(name));
-        if (!best || distance < bestDistance) {
+        const std::u32string candidate = Folded(name);
+        // A third of the letters wrong, or two in a short name, still reads as a slip rather than another
+        // word. The lengths alone rule most names out, which keeps a very long line cheap.
+        const std::size_t allowed = std::max<std::size_t>(2, candidate.size() / 3);
+        const std::size_t longer = std::max(folded.size(), candidate.size());
+        if (longer - std::min(folded.size(), candidate.size()) > allowed)
+            continue;
+        const std::size_t distance = EditDistance(folded, candidate);
+        if (distance <= allowed && (!best || distance < bestDistance)) {
             best = name;
             bestDistance = distance;
         }
     }
-    // A third of the letters wrong, or two in a short name, still reads as a slip rather than another word.
-    if (!best || bestDistance > std::max<std::size_t>(2, Folded(*best).size() / 3))
-        return std::nullopt;
     return best;
 }
 
