@@ -54,7 +54,7 @@ Cleaned Clean(std::string_view value) {
         value.remove_suffix(size);
     if (value.size() != trimmed)
         cleaned.reasons.push_back("has a trailing blank");
-    if (DecodeUtf8(value))
+    if (IsUtf8(value))
         cleaned.text = value;
     else {
         cleaned.text = Latin1ToUtf8(value);
@@ -181,6 +181,28 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) 
     }
     return shown + " is not " + Shown(expected) + ", the river of record " + std::to_string(record) +
            stillWorks;
+}
+
+Likeness LooksLike(std::string_view line, int record) {
+    Likeness likeness;
+    // Far longer than any name of the vocabulary, however padded: no slip of an editor.
+    constexpr std::size_t Longest = 256;
+    if (line.size() > Longest)
+        return likeness;
+    const std::string text = Clean(line).text;
+    if (text.empty())
+        return likeness;
+    const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+    // A single letter is a code, never a misspelt name.
+    likeness.Country = (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) ||
+                       IgnoringCase(NamesOf(Countries), text);
+    if (likeness.Country || text.size() == 1)
+        return likeness;
+    likeness.Place = IgnoringCase(NamesOf(Places), text) || Nearest(NamesOf(Places), text);
+    likeness.River = IgnoringCase(NamesOf(Rivers), text) || Nearest(NamesOf(Rivers), text);
+    const std::string_view own = Rivers[record];
+    likeness.OwnRiver = IgnoringCase(Names(&own, 1), text) || Nearest(Names(&own, 1), text);
+    return likeness;
 }
 
 } // namespace flesscheck

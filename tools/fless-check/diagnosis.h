@@ -24,4 +24,14 @@ std::optional<std::string> DiagnoseCountry(std::string_view line);
 // The first line of record `record`: should be the built-in river of that position.
 std::optional<std::string> DiagnoseRiverName(std::string_view line, int record);
 
+// The kinds of value a line seems to be meant as, once blanks, case, a byte-order mark or Latin-1 are
+// undone and a likely misspelling allowed; all false for an empty line or one that looks like nothing.
+struct Likeness {
+    bool Place = false;
+    bool Country = false;
+    bool River = false;
+    bool OwnRiver = false; // the river of the record it is checked for
+};
+Likeness LooksLike(std::string_view line, int record);
+
 } // namespace flesscheck

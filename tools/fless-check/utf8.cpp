@@ -48,6 +48,16 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
     return points;
 }
 
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 std::string Latin1ToUtf8(std::string_view text) {
     std::string converted;
     for (unsigned char c : text)
