@@ -169,8 +169,7 @@ std::vector<Finding> StepFindings(const Readings& readings) {
         findings.push_back({line.Number, RecordName(record) + ": " + what + Shifted(readings, k)});
     }
     if (moreLfCr > 0)
-        findings[*firstLfCr].Text +=
-            "; " + std::to_string(moreLfCr) + " more LF CR inside records do the same";
+        findings[*firstLfCr].Text += "; every later LF CR inside a record does the same";
     return findings;
 }
 
@@ -203,9 +202,15 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
 
 void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings) {
     const auto meant = readings.meant.AfterRecords;
+    const auto quiz = readings.quiz.AfterRecords;
+    // The quiz, and so the parser, read no further than its fifteenth record, but the mended records go on.
+    if (!meant && quiz && readings.meant.End.Record <= AskedRivers)
+        findings.push_back({readings.lines[*quiz].Number,
+                            "this and any later lines come after the fifteenth record, and the quiz ignores "
+                            "them; once the lines above are mended they belong to the records, so check the "
+                            "file again then"});
     if (!meant)
         return;
-    const auto quiz = readings.quiz.AfterRecords;
     const long long line = readings.lines[*meant].Number;
     if (quiz && *meant >= *quiz)
         findings.push_back(
