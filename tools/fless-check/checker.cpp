@@ -128,8 +128,8 @@ std::string Shifted(const Readings& readings, std::size_t step) {
         return "";
     const std::string which =
         healed ? "the lines after it, up to line " + std::to_string(readings.lines[*lastOff].Number) + ","
-        : until == readings.lines.size() ? "the records after it"
-                                         : "the lines after it";
+        : until == readings.lines.size() && at.Where.Record < AskedRivers ? "the records after it"
+                                                                          : "the lines after it";
     return "; " + which + " are shifted" + (byOne ? " by one line" : "");
 }
 
