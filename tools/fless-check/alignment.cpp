@@ -68,6 +68,12 @@ int Fit(const FileLine& line, Slot slot) {
     }
 }
 
+// An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
+// record is one too many.
+bool LfCrTakenOut(const FileLine& line, Slot slot) {
+    return line.MadeByLfCr && slot.Field != 0;
+}
+
 enum class Mend { None, Extra, Missing };
 
 // How well the lines from walk up to line `until` fit their fields once `mend` is done at walk; the
@@ -82,9 +88,11 @@ int Score(const Lines& lines, Walk walk, Mend mend, std::size_t until) {
         --score;
     }
     while (walk.next < until && Ready(lines, walk) && walk.next < until) {
-        score += Fit(lines[walk.next], walk.slot);
+        if (!LfCrTakenOut(lines[walk.next], walk.slot)) {
+            score += Fit(lines[walk.next], walk.slot);
+            NextSlot(walk.slot);
+        }
         ++walk.next;
-        NextSlot(walk.slot);
     }
     return score;
 }
@@ -137,8 +145,7 @@ Alignment Align(const Lines& lines, bool mend) {
     };
     while (Ready(lines, walk)) {
         const FileLine& line = lines[walk.next];
-        // An editor that splits lines at LF alone meant LF CR as one line end.
-        if (mend && line.MadeByLfCr && walk.slot.Field != 0) {
+        if (mend && LfCrTakenOut(line, walk.slot)) {
             apply(Mend::Extra);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "tools/fless-check/checker.h"
 
+#include "data/linereader.h"
 #include "data/riverparser.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/alignment.h"
@@ -48,6 +49,14 @@ public:
             AddEmpty(parsed.LastLine + 1);
     }
 
+    // A line read on past where the parser stopped.
+    void ReadOn(long long number, const std::string& bytes) {
+        const bool empty = bytes.empty();
+        emptyRun_ = empty ? emptyRun_ + 1 : 0;
+        if (emptyRun_ <= LongestEmptyRun)
+            lines.push_back({number, bytes, empty && source_.MadeByLfCr(number)});
+    }
+
     std::vector<FileLine> lines; // every line up to where the parser stopped
     ParseEnd end;
 
@@ -60,7 +69,37 @@ private:
     }
 
     WatchedSource& source_;
+    long long emptyRun_ = 0;
 };
+
+int FieldsLeft(const Alignment& alignment) {
+    const Slot end = alignment.End;
+    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record) * 6 + 6 - end.Field;
+}
+
+// The quiz reads no further than its fifteenth record, but mended records may need the lines after it:
+// reads on from the line the parser stopped at, by the quiz's line rules, until they are full and the
+// first line after them is found. Returns the last line read, or nothing when the input goes on.
+std::optional<long long> ReadOn(WatchedSource& watched, Collector& collector) {
+    const long long first = *collector.end.LineAfterRecords;
+    collector.lines.pop_back(); // that line, unread so far
+    watched.Rewind(first);
+    tavrino::LineReader reader(watched);
+    std::string text;
+    for (Alignment meant = Align(collector.lines, true); FieldsLeft(meant) > 0 || !meant.AfterRecords;
+         meant = Align(collector.lines, true))
+        for (int wanted = std::max(FieldsLeft(meant), 1); wanted > 0;) {
+            if (reader.AtEnd())
+                return std::max(first + reader.LastLine() - 1, first);
+            const long long number = first + reader.LineNumber() - 1;
+            reader.TakeLine(text);
+            collector.ReadOn(number, text);
+            reader.SkipLineEnd();
+            if (!text.empty())
+                --wanted;
+        }
+    return std::nullopt;
+}
 
 constexpr std::array<std::string_view, 6> FieldNames{"river",       "source place",  "source country",
                                                      "mouth place", "mouth country", "flows into"};
@@ -161,10 +200,10 @@ std::vector<Finding> StepFindings(const Readings& readings) {
                 if (other.Where.Record == record && !readings.lines[other.At].MadeByLfCr)
                     length += other.Extra ? 1 : -1;
             what = "record " + std::to_string(record) + " has " + Count(length) + " lines: ";
-            what += step.Extra
-                        ? Shown(line.Bytes.value_or("")) + " seems one too many"
-                        : "its " + std::string(FieldNames[static_cast<std::size_t>(step.Where.Field)]) +
-                              " seems to be missing before this line";
+            what += step.Extra ? Shown(line.Bytes.value_or("")) + " seems one too many"
+                               : "the line for " +
+                                     std::string(FieldNames[static_cast<std::size_t>(step.Where.Field)]) +
+                                     " seems to be missing before this one";
         }
         findings.push_back({line.Number, RecordName(record) + ": " + what + Shifted(readings, k)});
     }
@@ -203,12 +242,6 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
 void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings) {
     const auto meant = readings.meant.AfterRecords;
     const auto quiz = readings.quiz.AfterRecords;
-    // The quiz, and so the parser, read no further than its fifteenth record, but the mended records go on.
-    if (!meant && quiz && readings.meant.End.Record <= AskedRivers)
-        findings.push_back({readings.lines[*quiz].Number,
-                            "this and any later lines come after the fifteenth record, and the quiz ignores "
-                            "them; once the lines above are mended they belong to the records, so check the "
-                            "file again then"});
     if (!meant)
         return;
     const long long line = readings.lines[*meant].Number;
@@ -229,7 +262,10 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     tavrino::ParseRivers(watched, table, &collector);
     const ParseEnd& end = collector.end;
     // Where the quiz stops reading: at a byte 26, or at the last line.
-    const long long endLine = end.MarkLine.value_or(std::max(end.LastLine, 1LL));
+    long long endLine = end.MarkLine.value_or(std::max(end.LastLine, 1LL));
+    if (end.LineAfterRecords && FieldsLeft(Align(collector.lines, true)) > 0)
+        if (const auto last = ReadOn(watched, collector))
+            endLine = *last;
     const Readings readings{collector.lines, Align(collector.lines, false), Align(collector.lines, true)};
 
     std::vector<Finding> findings = StepFindings(readings);
@@ -245,8 +281,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     if (end.MarkLine && (end.BytesAfterMark || truncated || end.LastLine == *end.MarkLine))
         findings.push_back(
             {*end.MarkLine, "byte 26 (Ctrl-Z) ends the file here; the quiz reads nothing after it"});
-    // Past the fifteenth record the file was not read to its end, so it cannot be said to end early.
-    if (!end.LineAfterRecords && !watched.Late())
+    // A file not read to its end cannot be said to end early.
+    if (!watched.Late())
         EndFindings(readings, endLine, findings);
     AfterRecordsFinding(readings, findings);
     if (const auto& late = watched.Late())

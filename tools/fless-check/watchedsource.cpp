@@ -5,6 +5,14 @@
 namespace flesscheck {
 
 std::size_t WatchedSource::Read(std::span<char> buffer) {
+    if (replaying_) {
+        const std::size_t size = std::min(buffer.size(), kept_.size() - replayed_);
+        std::copy_n(kept_.begin() + static_cast<std::ptrdiff_t>(replayed_), size, buffer.begin());
+        replayed_ += size;
+        replaying_ = replayed_ < kept_.size();
+        if (size > 0)
+            return size;
+    }
     if (late_)
         return 0;
     std::size_t size = 0;
@@ -16,20 +24,26 @@ std::size_t WatchedSource::Read(std::span<char> buffer) {
         late_.emplace(LateFailure{error, lineEnds_ + 1});
         return 0;
     }
+    kept_.erase(0, lineStart_);
+    keptLine_ = lineEnds_ + 1;
+    lineStart_ = 0;
+    const std::size_t from = kept_.size();
+    kept_.append(buffer.data(), size);
     olderLfCrLines_.swap(lfCrLines_);
     lfCrLines_.clear();
-    Follow(buffer.first(size));
+    Follow(from);
     return size;
 }
 
-void WatchedSource::Follow(std::span<const char> bytes) {
-    for (const char byte : bytes) {
-        if (marked_)
-            return;
+void WatchedSource::Follow(std::size_t from) {
+    for (std::size_t i = from; i < kept_.size() && !marked_; ++i) {
+        const char byte = kept_[i];
         const bool joined = pendingCr_ && byte == '\n';
         pendingCr_ = false;
-        if (joined)
+        if (joined) {
+            lineStart_ = i + 1;
             continue;
+        }
         switch (byte) {
         case '\n':
         case '\r':
@@ -39,6 +53,7 @@ void WatchedSource::Follow(std::span<const char> bytes) {
             afterLf_ = byte == '\n';
             pendingCr_ = byte == '\r';
             lineEmpty_ = true;
+            lineStart_ = i + 1;
             break;
         case '\x1a':
             marked_ = true;
@@ -47,6 +62,20 @@ void WatchedSource::Follow(std::span<const char> bytes) {
             lineEmpty_ = false;
         }
     }
+}
+
+void WatchedSource::Rewind(long long line) {
+    std::size_t at = 0;
+    for (long long n = keptLine_; n < line && at < kept_.size(); ++n) {
+        at = kept_.find_first_of("\r\n", at);
+        if (at == std::string::npos) {
+            at = kept_.size();
+            break;
+        }
+        at += kept_.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    }
+    replayed_ = at;
+    replaying_ = true;
 }
 
 // The quiz reads nothing past a byte 26, nor past the line end of its last line; after a CR it still
