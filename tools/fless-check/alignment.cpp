@@ -44,8 +44,9 @@ bool Ready(const Lines& lines, Walk& walk) {
     return walk.next < lines.size();
 }
 
-// +1 when the line looks like what its field holds (+2 for the record's own river name), -1 when it is
-// empty or looks like something else, 0 when it looks like nothing known.
+// When the line looks like what its field holds, +1, or +2 when it is spelt right, and one more for the
+// record's own river name; -1 when it is empty or looks like something else, 0 when it looks like nothing
+// known.
 int Fit(const FileLine& line, Slot slot) {
     if (!line.Bytes)
         return 0;
@@ -54,17 +55,18 @@ int Fit(const FileLine& line, Slot slot) {
     const Likeness like = LooksLike(*line.Bytes, slot.Record);
     if (!like.Place && !like.Country && !like.River)
         return 0;
+    const int fits = like.Exact ? 2 : 1;
     switch (slot.Field) {
     case 0:
-        return like.OwnRiver ? 2 : like.River ? 1 : -1;
+        return like.OwnRiver ? fits + 1 : like.River ? fits : -1;
     case 1:
     case 3:
-        return like.Place ? 1 : -1;
+        return like.Place ? fits : -1;
     case 2:
     case 4:
-        return like.Country ? 1 : -1;
+        return like.Country ? fits : -1;
     default:
-        return like.River ? 1 : -1;
+        return like.River ? fits : -1;
     }
 }
 

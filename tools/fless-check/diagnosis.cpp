@@ -192,6 +192,8 @@ Likeness LooksLike(std::string_view line, int record) {
     const std::string text = Clean(line).text;
     if (text.empty())
         return likeness;
+    likeness.Exact =
+        Exact(NamesOf(Places), line) || Exact(NamesOf(Rivers), line) || !tavrino::DecodeCountry(line).empty();
     const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     // A single letter is a code, never a misspelt name.
     likeness.Country = (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) ||

@@ -31,6 +31,7 @@ struct Likeness {
     bool Country = false;
     bool River = false;
     bool OwnRiver = false; // the river of the record it is checked for
+    bool Exact = false;    // the line as it stands is such a name, or a country code
 };
 Likeness LooksLike(std::string_view line, int record);
 
