@@ -1,12 +1,13 @@
 // The checker over sources in memory: reads cut into chunks of any size, and reads that fail part way.
 #include "data/ioerrors.h"
-#include "data/memorysource.h"
 #include "data/riverparser.h"
 #include "tools/fless-check/checker.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -37,16 +38,19 @@ std::string Report(const std::vector<flesscheck::Finding>& findings) {
     return text;
 }
 
-// Hands out the first `good` bytes of its text in reads of at most `chunk`, then fails every read.
-class FailingSource final : public tavrino::ByteSource {
+// Hands out its text in reads of at most `chunk` bytes, one of which ends at `cut`; once `good` bytes are
+// out, every read fails.
+class ScriptedSource final : public tavrino::ByteSource {
 public:
-    FailingSource(std::string text, std::size_t good, std::size_t chunk)
-        : text_(std::move(text)), good_(good), chunk_(chunk) {}
+    ScriptedSource(std::string text, std::size_t good, std::size_t chunk, std::size_t cut = 0)
+        : text_(std::move(text)), good_(good), chunk_(chunk), cut_(cut) {}
 
     std::size_t Read(std::span<char> buffer) override {
         if (position_ == good_)
             throw tavrino::InOutError(154);
-        const std::size_t size = std::min({buffer.size(), chunk_, good_ - position_});
+        std::size_t size = std::min({buffer.size(), chunk_, std::min(good_, text_.size()) - position_});
+        if (position_ < cut_)
+            size = std::min(size, cut_ - position_);
         std::copy_n(text_.begin() + static_cast<std::ptrdiff_t>(position_), size, buffer.begin());
         position_ += size;
         return size;
@@ -56,11 +60,14 @@ private:
     std::string text_;
     std::size_t good_;
     std::size_t chunk_;
+    std::size_t cut_;
     std::size_t position_ = 0;
 };
 
+constexpr std::size_t Whole = std::numeric_limits<std::size_t>::max();
+
 // Whether the quiz itself, which reads only what its table needs, gets through the source.
-bool QuizReads(FailingSource source) {
+bool QuizReads(ScriptedSource source) {
     tavrino::TLuxRivers table;
     try {
         tavrino::ParseRivers(source, table);
@@ -89,7 +96,7 @@ TEST(CheckRivers, AReadThatFailsAfterTheQuizsLastByteIsAFindingAboutWhatFollows)
     };
     for (const auto& c : cases)
         for (const std::size_t chunk : {std::size_t{1}, std::size_t{64}, c.good}) {
-            FailingSource source(c.text, c.good, chunk);
+            ScriptedSource source(c.text, c.good, chunk);
             EXPECT_TRUE(QuizReads(source)) << c.name;
             EXPECT_EQ(Report(flesscheck::CheckRivers(source)), c.report) << c.name << ", chunk " << chunk;
         }
@@ -108,7 +115,7 @@ TEST(CheckRivers, AReadThatFailsWhereTheQuizStillReadsFailsTheCheckToo) {
         {"just after the last line's CR", crEnds, crEnds.size()},
     };
     for (const auto& c : cases) {
-        FailingSource source(c.text, c.good, 64);
+        ScriptedSource source(c.text, c.good, 64);
         EXPECT_FALSE(QuizReads(source)) << c.name;
         try {
             flesscheck::CheckRivers(source);
@@ -122,19 +129,27 @@ TEST(CheckRivers, AReadThatFailsWhereTheQuizStillReadsFailsTheCheckToo) {
 TEST(CheckRivers, HowTheReadsAreCutChangesNothing) {
     std::string shifted = Shipped();
     shifted.insert(shifted.find("\nL\n") + 1, "\n"); // an empty line inside record 1
+    std::string shiftedCrLf;
+    for (const char c : shifted + "\n\nSauer\n")
+        shiftedCrLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string files[] = {
-        WithLineEnds("\n\r"),
-        WithLineEnds("\r\n") + "\r\n\r\nMeuse\r\n",
-        shifted + "\nSauer\n",
-        WithLineEnds("\r") + "\rMeuse",
+        shiftedCrLf,           WithLineEnds("\n\r"),           WithLineEnds("\r\n") + "\r\n\r\nMeuse\r\n",
+        shifted + "\nSauer\n", WithLineEnds("\r") + "\rMeuse",
     };
     for (const auto& file : files) {
-        tavrino::MemorySource whole(file);
+        ScriptedSource whole(file, Whole, Whole);
         const std::string report = Report(flesscheck::CheckRivers(whole));
         EXPECT_NE(report, "");
-        for (const std::size_t chunk : {1, 2, 3, 7, 100}) {
-            tavrino::MemorySource cut(file, chunk);
+        for (const std::size_t chunk : {1, 2, 3, 7}) {
+            ScriptedSource cut(file, Whole, chunk);
             EXPECT_EQ(Report(flesscheck::CheckRivers(cut)), report) << "chunk " << chunk;
+        }
+        // A read that ends beside a line end is where a CR LF is split or a line is found whole.
+        for (std::size_t at = 1; at < file.size(); ++at) {
+            if (file.find_first_of("\r\n", at - 1) > at)
+                continue;
+            ScriptedSource cut(file, Whole, Whole, at);
+            EXPECT_EQ(Report(flesscheck::CheckRivers(cut)), report) << "cut at " << at;
         }
     }
 }

@@ -86,8 +86,8 @@ std::optional<long long> ReadOn(WatchedSource& watched, Collector& collector) {
     watched.Rewind(first);
     tavrino::LineReader reader(watched);
     std::string text;
-    for (Alignment meant = Align(collector.lines, true); FieldsLeft(meant) > 0 || !meant.AfterRecords;
-         meant = Align(collector.lines, true))
+    Alignment meant = Align(collector.lines, true);
+    do {
         for (int wanted = std::max(FieldsLeft(meant), 1); wanted > 0;) {
             if (reader.AtEnd())
                 return std::max(first + reader.LastLine() - 1, first);
@@ -98,6 +98,8 @@ std::optional<long long> ReadOn(WatchedSource& watched, Collector& collector) {
             if (!text.empty())
                 --wanted;
         }
+        meant = Align(collector.lines, true);
+    } while (FieldsLeft(meant) > 0 || !meant.AfterRecords);
     return std::nullopt;
 }
 
@@ -263,7 +265,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     const ParseEnd& end = collector.end;
     // Where the quiz stops reading: at a byte 26, or at the last line.
     long long endLine = end.MarkLine.value_or(std::max(end.LastLine, 1LL));
-    if (end.LineAfterRecords && FieldsLeft(Align(collector.lines, true)) > 0)
+    // Mended records that take in the line the quiz ignores, or need more, need what comes after it.
+    if (end.LineAfterRecords && !Align(collector.lines, true).AfterRecords)
         if (const auto last = ReadOn(watched, collector))
             endLine = *last;
     const Readings readings{collector.lines, Align(collector.lines, false), Align(collector.lines, true)};

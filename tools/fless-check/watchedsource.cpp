@@ -26,6 +26,7 @@ std::size_t WatchedSource::Read(std::span<char> buffer) {
     }
     kept_.erase(0, lineStart_);
     keptLine_ = lineEnds_ + 1;
+    keptAfterCr_ = pendingCr_;
     lineStart_ = 0;
     const std::size_t from = kept_.size();
     kept_.append(buffer.data(), size);
@@ -65,7 +66,8 @@ void WatchedSource::Follow(std::size_t from) {
 }
 
 void WatchedSource::Rewind(long long line) {
-    std::size_t at = 0;
+    // An LF that joins the CR before it ends no line of its own.
+    std::size_t at = keptAfterCr_ && kept_.starts_with('\n') ? 1 : 0;
     for (long long n = keptLine_; n < line && at < kept_.size(); ++n) {
         at = kept_.find_first_of("\r\n", at);
         if (at == std::string::npos) {

@@ -53,6 +53,7 @@ private:
     // takes its lines from the latest read, so any line it took starts in here.
     std::string kept_;
     long long keptLine_ = 1;    // the line kept_ starts with
+    bool keptAfterCr_ = false;  // kept_ starts right after a CR
     std::size_t lineStart_ = 0; // where in kept_ the current line starts
     std::size_t replayed_ = 0;  // how much of kept_ is served again after Rewind
     bool replaying_ = false;
