@@ -44,31 +44,46 @@ bool Ready(const Lines& lines, Walk& walk) {
     return walk.next < lines.size();
 }
 
-// When the line looks like what its field holds, +1, or +2 when it is spelt right, and one more for the
-// record's own river name; -1 when it is empty or looks like something else, 0 when it looks like nothing
-// known.
-int Fit(const FileLine& line, Slot slot) {
-    if (!line.Bytes)
-        return 0;
-    if (line.Bytes->empty())
-        return -1;
-    const Likeness like = LooksLike(*line.Bytes, slot.Record);
-    if (!like.Place && !like.Country && !like.River)
-        return 0;
-    const int fits = like.Exact ? 2 : 1;
-    switch (slot.Field) {
-    case 0:
-        return like.OwnRiver ? fits + 1 : like.River ? fits : -1;
-    case 1:
-    case 3:
-        return like.Place ? fits : -1;
-    case 2:
-    case 4:
-        return like.Country ? fits : -1;
-    default:
-        return like.River ? fits : -1;
+// How well each line fits a field, worked out once per line, as lining up weighs lines many times over.
+class Fits {
+public:
+    explicit Fits(const Lines& lines) : lines_(lines), likeness_(lines.size()) {}
+
+    // When the line looks like what its field holds, +1, or +2 when it is spelt right, and one more for
+    // the record's own river name; -1 when it is empty or looks like something else, 0 when it looks
+    // like nothing known.
+    int operator()(std::size_t index, Slot slot) const {
+        const FileLine& line = lines_[index];
+        if (!line.Bytes)
+            return 0;
+        if (line.Bytes->empty())
+            return -1;
+        if (!likeness_[index])
+            likeness_[index] = LooksLike(*line.Bytes);
+        const Likeness& like = *likeness_[index];
+        if (!like.Place && !like.Country && !like.River)
+            return 0;
+        const int fits = like.Exact ? 2 : 1;
+        switch (slot.Field) {
+        case 0:
+            return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
+        case 1:
+        case 3:
+            return like.Place ? fits : -1;
+        case 2:
+        case 4:
+            return like.Country ? fits : -1;
+        default:
+            return like.River ? fits : -1;
+        }
     }
-}
+
+    const Lines& Of() const { return lines_; }
+
+private:
+    const Lines& lines_;
+    mutable std::vector<std::optional<Likeness>> likeness_;
+};
 
 // An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
 // record is one too many.
@@ -80,7 +95,8 @@ enum class Mend { None, Extra, Missing };
 
 // How well the lines from walk up to line `until` fit their fields once `mend` is done at walk; the
 // mend itself costs one.
-int Score(const Lines& lines, Walk walk, Mend mend, std::size_t until) {
+int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
+    const Lines& lines = fit.Of();
     int score = 0;
     if (mend == Mend::Extra) {
         ++walk.next;
@@ -91,7 +107,7 @@ int Score(const Lines& lines, Walk walk, Mend mend, std::size_t until) {
     }
     while (walk.next < until && Ready(lines, walk) && walk.next < until) {
         if (!LfCrTakenOut(lines[walk.next], walk.slot)) {
-            score += Fit(lines[walk.next], walk.slot);
+            score += fit(walk.next, walk.slot);
             NextSlot(walk.slot);
         }
         ++walk.next;
@@ -106,20 +122,21 @@ struct Choice {
 
 // Whether a line too many or too few, at this line or the one before, explains the lines that follow
 // far better than a bad value at this line does.
-Choice Decide(const Lines& lines, const Walk& walk, const std::optional<Walk>& previous) {
+Choice Decide(const Fits& fit, const Walk& walk, const std::optional<Walk>& previous) {
+    const Lines& lines = fit.Of();
     const Walk from = previous.value_or(walk);
     const std::size_t until = std::min(lines.size(), from.next + Window + 1);
-    const int before = previous ? Fit(lines[previous->next], previous->slot) : 0;
-    const int none = Score(lines, from, Mend::None, until);
+    const int before = previous ? fit(previous->next, previous->slot) : 0;
+    const int none = Score(fit, from, Mend::None, until);
     // Later places first, so that on a tie the mend is put where the first line misfits.
     std::array<std::pair<Choice, int>, 4> candidates{{
-        {{Mend::Extra, false}, before + Score(lines, walk, Mend::Extra, until)},
-        {{Mend::Missing, false}, before + Score(lines, walk, Mend::Missing, until)},
+        {{Mend::Extra, false}, before + Score(fit, walk, Mend::Extra, until)},
+        {{Mend::Missing, false}, before + Score(fit, walk, Mend::Missing, until)},
     }};
     std::size_t count = 2;
     if (previous) {
-        candidates[count++] = {{Mend::Extra, true}, Score(lines, *previous, Mend::Extra, until)};
-        candidates[count++] = {{Mend::Missing, true}, Score(lines, *previous, Mend::Missing, until)};
+        candidates[count++] = {{Mend::Extra, true}, Score(fit, *previous, Mend::Extra, until)};
+        candidates[count++] = {{Mend::Missing, true}, Score(fit, *previous, Mend::Missing, until)};
     }
     const auto best =
         std::max_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count),
@@ -134,6 +151,7 @@ Choice Decide(const Lines& lines, const Walk& walk, const std::optional<Walk>& p
 Alignment Align(const Lines& lines, bool mend) {
     Alignment alignment;
     alignment.Slots.resize(lines.size());
+    const Fits fit(lines);
     std::vector<bool> weighed(lines.size());
     Walk walk;
     std::optional<Walk> previous; // before the line last put into a field, unless a mend came between
@@ -151,9 +169,9 @@ Alignment Align(const Lines& lines, bool mend) {
             apply(Mend::Extra);
             continue;
         }
-        if (mend && !weighed[walk.next] && Fit(line, walk.slot) < 0) {
+        if (mend && !weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
             weighed[walk.next] = true;
-            const Choice choice = Decide(lines, walk, previous);
+            const Choice choice = Decide(fit, walk, previous);
             if (choice.mend != Mend::None) {
                 if (choice.atPrevious) {
                     walk = *previous;

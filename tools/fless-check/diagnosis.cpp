@@ -183,7 +183,7 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) 
            stillWorks;
 }
 
-Likeness LooksLike(std::string_view line, int record) {
+Likeness LooksLike(std::string_view line) {
     Likeness likeness;
     // Far longer than any name of the vocabulary, however padded: no slip of an editor.
     constexpr std::size_t Longest = 256;
@@ -192,8 +192,13 @@ Likeness LooksLike(std::string_view line, int record) {
     const std::string text = Clean(line).text;
     if (text.empty())
         return likeness;
-    likeness.Exact =
-        Exact(NamesOf(Places), line) || Exact(NamesOf(Rivers), line) || !tavrino::DecodeCountry(line).empty();
+    // The vocabulary's places, rivers and countries share no name, so a right one is nothing else.
+    likeness.River = Exact(NamesOf(Rivers), line);
+    likeness.Place = Exact(NamesOf(Places), line).has_value();
+    likeness.Country = !tavrino::DecodeCountry(line).empty();
+    likeness.Exact = likeness.River || likeness.Place || likeness.Country;
+    if (likeness.Exact)
+        return likeness;
     const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     // A single letter is a code, never a misspelt name.
     likeness.Country = (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) ||
@@ -201,9 +206,9 @@ Likeness LooksLike(std::string_view line, int record) {
     if (likeness.Country || text.size() == 1)
         return likeness;
     likeness.Place = IgnoringCase(NamesOf(Places), text) || Nearest(NamesOf(Places), text);
-    likeness.River = IgnoringCase(NamesOf(Rivers), text) || Nearest(NamesOf(Rivers), text);
-    const std::string_view own = Rivers[record];
-    likeness.OwnRiver = IgnoringCase(Names(&own, 1), text) || Nearest(Names(&own, 1), text);
+    likeness.River = IgnoringCase(NamesOf(Rivers), text);
+    if (!likeness.River)
+        likeness.River = Nearest(NamesOf(Rivers), text);
     return likeness;
 }
 

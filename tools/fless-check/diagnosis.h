@@ -25,14 +25,13 @@ std::optional<std::string> DiagnoseCountry(std::string_view line);
 std::optional<std::string> DiagnoseRiverName(std::string_view line, int record);
 
 // The kinds of value a line seems to be meant as, once blanks, case, a byte-order mark or Latin-1 are
-// undone and a likely misspelling allowed; all false for an empty line or one that looks like nothing.
+// undone and a likely misspelling allowed; none for an empty line or one that looks like nothing.
 struct Likeness {
     bool Place = false;
     bool Country = false;
-    bool River = false;
-    bool OwnRiver = false; // the river of the record it is checked for
-    bool Exact = false;    // the line as it stands is such a name, or a country code
+    std::optional<std::string_view> River; // the river of the vocabulary it is nearest to
+    bool Exact = false;                    // the line as it stands is such a name, or a country code
 };
-Likeness LooksLike(std::string_view line, int record);
+Likeness LooksLike(std::string_view line);
 
 } // namespace flesscheck
