@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // fless-check's checking against the quiz's own parse of the same bytes, which it runs inside:
 //   fless_check_bench SHIPPED_FLESS_TXT [benchmark flags]
 // Inputs, all in memory:

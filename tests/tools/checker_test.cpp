@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker over sources in memory: reads cut into chunks of any size, and reads that fail part way.
 #include "data/ioerrors.h"
 #include "data/riverparser.h"
