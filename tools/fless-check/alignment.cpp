@@ -81,7 +81,7 @@ public:
         }
     }
 
-    const Lines& Of() const { return lines_; }
+    const Lines& Source() const { return lines_; }
 
 private:
     const Lines& lines_;
@@ -99,7 +99,7 @@ enum class Mend { None, Extra, Missing };
 // How well the lines from walk up to line `until` fit their fields once `mend` is done at walk; the
 // mend itself costs one.
 int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
-    const Lines& lines = fit.Of();
+    const Lines& lines = fit.Source();
     int score = 0;
     if (mend == Mend::Extra) {
         ++walk.next;
@@ -108,7 +108,7 @@ int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
         NextSlot(walk.slot);
         --score;
     }
-    while (walk.next < until && Ready(lines, walk) && walk.next < until) {
+    while (Ready(lines, walk) && walk.next < until) {
         if (!LfCrTakenOut(lines[walk.next], walk.slot)) {
             score += fit(walk.next, walk.slot);
             NextSlot(walk.slot);
@@ -126,7 +126,7 @@ struct Choice {
 // Whether a line too many or too few, at this line or the one before, explains the lines that follow
 // far better than a bad value at this line does.
 Choice Decide(const Fits& fit, const Walk& walk, const std::optional<Walk>& previous) {
-    const Lines& lines = fit.Of();
+    const Lines& lines = fit.Source();
     const Walk from = previous.value_or(walk);
     const std::size_t until = std::min(lines.size(), from.next + Window + 1);
     const int before = previous ? fit(previous->next, previous->slot) : 0;

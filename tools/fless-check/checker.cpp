@@ -50,7 +50,7 @@ public:
     }
 
     // A line read on past where the parser stopped.
-    void ReadOn(long long number, const std::string& bytes) {
+    void AddReadOn(long long number, const std::string& bytes) {
         const bool empty = bytes.empty();
         emptyRun_ = empty ? emptyRun_ + 1 : 0;
         if (emptyRun_ <= LongestEmptyRun)
@@ -93,7 +93,7 @@ std::optional<long long> ReadOn(WatchedSource& watched, Collector& collector) {
                 return std::max(first + reader.LastLine() - 1, first);
             const long long number = first + reader.LineNumber() - 1;
             reader.TakeLine(text);
-            collector.ReadOn(number, text);
+            collector.AddReadOn(number, text);
             reader.SkipLineEnd();
             if (!text.empty())
                 --wanted;
