@@ -32,7 +32,7 @@ A byte 26 (Ctrl-Z) ends the file.
 
 Each finding is printed as FILE:LINE: record N (river), field: problem.
 Exit status: 0 when the quiz can use every line, 1 when there are findings,
-2 when the file cannot be read, the command line is wrong or the output cannot be written.
+2 when the quiz could not read the file, the command line is wrong or the output cannot be written.
 )";
 
 constexpr std::string_view Version = "fless-check (Tavrino) " TAVRINO_VERSION "\n";
