@@ -190,7 +190,7 @@ echo "fless-check: benchmarks ..." >&2
 for input in shipped place10m lfcr; do
     check=$(bench_value "$work/check.json" "CheckRivers/$input")
     parse=$(bench_value "$work/check.json" "ParseRivers/$input")
-    row "fless-check $input, ms" "$(ms "$check")" "the quiz's parse" "$(ms "$parse")" "$(ratio "$check" "$parse")" "" ""
+    row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$(ratio "$check" "$parse")" "" ""
 done
 report=$(bench_value "$work/check.json" CheckRivers/place10m report_bytes)
 r=$(ratio "$report" 4096)

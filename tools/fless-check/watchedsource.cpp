@@ -40,31 +40,34 @@ std::size_t WatchedSource::Read(std::span<char> buffer) {
 }
 
 void WatchedSource::Follow(std::size_t from) {
-    for (std::size_t i = from; i < kept_.size() && !marked_; ++i) {
+    for (std::size_t i = from; i < kept_.size() && !marked_;) {
         const char byte = kept_[i];
-        const bool joined = pendingCr_ && byte == '\n';
-        pendingCr_ = false;
-        if (joined) {
-            lineStart_ = i + 1;
+        if (pendingCr_ && byte == '\n') {
+            pendingCr_ = false;
+            lineStart_ = ++i;
             continue;
         }
-        switch (byte) {
-        case '\n':
-        case '\r':
-            if (byte == '\r' && afterLf_ && lineEmpty_)
-                lfCrLines_.push_back(lineEnds_ + 1);
-            ++lineEnds_;
-            afterLf_ = byte == '\n';
-            pendingCr_ = byte == '\r';
-            lineEmpty_ = true;
-            lineStart_ = i + 1;
-            break;
-        case '\x1a':
+        pendingCr_ = false;
+        if (byte == '\x1a') {
             marked_ = true;
             break;
-        default:
-            lineEmpty_ = false;
         }
+        if (byte != '\n' && byte != '\r') {
+            // The bytes of a line matter only in that there are some, so a run of them is passed over whole.
+            lineEmpty_ = false;
+            i = static_cast<std::size_t>(
+                std::find_if(kept_.begin() + static_cast<std::ptrdiff_t>(i), kept_.end(),
+                             [](char c) { return c == '\n' || c == '\r' || c == '\x1a'; }) -
+                kept_.begin());
+            continue;
+        }
+        if (byte == '\r' && afterLf_ && lineEmpty_)
+            lfCrLines_.push_back(lineEnds_ + 1);
+        ++lineEnds_;
+        afterLf_ = byte == '\n';
+        pendingCr_ = byte == '\r';
+        lineEmpty_ = true;
+        lineStart_ = ++i;
     }
 }
 
