@@ -15,7 +15,6 @@ namespace {
 
 using Lines = std::vector<FileLine>;
 
-constexpr int FieldsPerRecord = 6;
 // How many lines after a suspect one are weighed, and by how much a mended reading must fit them better:
 // two records' worth, and more than a single bad value could explain.
 constexpr std::size_t Window = 2 * FieldsPerRecord;

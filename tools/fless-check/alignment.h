@@ -17,6 +17,8 @@ struct FileLine {
     bool MadeByLfCr = false;          // the empty line between an LF and a CR
 };
 
+inline constexpr int FieldsPerRecord = 6;
+
 // A field of a record: record 1 to 15, field 0 (the river) to 5 (the river it flows into).
 struct Slot {
     int Record;

@@ -10,8 +10,11 @@
 #include "tools/fless-check/watchedsource.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace flesscheck {
 
@@ -74,7 +77,7 @@ private:
 
 int FieldsLeft(const Alignment& alignment) {
     const Slot end = alignment.End;
-    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record) * 6 + 6 - end.Field;
+    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record + 1) * FieldsPerRecord - end.Field;
 }
 
 // The quiz reads no further than its fifteenth record, but mended records may need the lines after it:
@@ -103,8 +106,8 @@ std::optional<long long> ReadOn(WatchedSource& watched, Collector& collector) {
     return std::nullopt;
 }
 
-constexpr std::array<std::string_view, 6> FieldNames{"river",       "source place",  "source country",
-                                                     "mouth place", "mouth country", "flows into"};
+constexpr std::array<std::string_view, FieldsPerRecord> FieldNames{
+    "river", "source place", "source country", "mouth place", "mouth country", "flows into"};
 
 std::string RecordName(int record) {
     return "record " + std::to_string(record) + " (" + std::string(Rivers[record]) + ")";
@@ -161,7 +164,7 @@ std::string Shifted(const Readings& readings, std::size_t step) {
         if (healed)
             healed = false;
         lastOff = i;
-        const auto index = [](const Slot& slot) { return slot.Record * 6 + slot.Field; };
+        const auto index = [](const Slot& slot) { return slot.Record * FieldsPerRecord + slot.Field; };
         // A line the quiz leaves out of its records is off by however much; only one it files counts.
         byOne = byOne && (!quiz || std::abs(index(*quiz) - index(*meant)) == 1);
     }
@@ -197,7 +200,7 @@ std::vector<Finding> StepFindings(const Readings& readings) {
         } else if (step.Extra && line.Bytes && line.Bytes->empty())
             what = "an empty line inside record " + std::to_string(record);
         else {
-            int length = 6;
+            int length = FieldsPerRecord;
             for (const Step& other : steps)
                 if (other.Where.Record == record && !readings.lines[other.At].MadeByLfCr)
                     length += other.Extra ? 1 : -1;
@@ -221,7 +224,7 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
         return;
     if (end.Field > 0) {
         std::vector<std::string> missing;
-        for (int field = end.Field; field < 6; ++field)
+        for (int field = end.Field; field < FieldsPerRecord; ++field)
             missing.push_back(std::string(FieldNames[static_cast<std::size_t>(field)]));
         findings.push_back(
             {endLine, RecordName(end.Record) + ": the file ends inside this record; " + Listed(missing) +
