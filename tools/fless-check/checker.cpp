@@ -161,8 +161,7 @@ std::string Shifted(const Readings& readings, std::size_t step) {
             healed = lastOff.has_value();
             continue;
         }
-        if (healed)
-            healed = false;
+        healed = false;
         lastOff = i;
         const auto index = [](const Slot& slot) { return slot.Record * FieldsPerRecord + slot.Field; };
         // A line the quiz leaves out of its records is off by however much; only one it files counts.
