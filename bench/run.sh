@@ -184,6 +184,21 @@ row "64 MiB line: peak RSS added, KiB" "$extra_kib" "the line, KiB" $((line_byte
     "$(within "$r" 2)"
 rm -rf "$work/read"
 
+# --- fless-check ------------------------------------------------------------------------------------
+echo "fless-check: benchmarks ..." >&2
+"$fless_check_bench_program" "$here/resources/fless.txt" --benchmark_repetitions=10 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.1 --benchmark_out="$work/check.json" --benchmark_out_format=json >/dev/null \
+    2>"$work/check.log" || fail "fless_check_bench failed: $(tail -n 5 "$work/check.log")"
+for input in shipped place10m lfcr; do
+    check=$(bench_value "$work/check.json" "CheckRivers/$input")
+    parse=$(bench_value "$work/check.json" "ParseRivers/$input")
+    row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$(ratio "$check" "$parse")" "" ""
+done
+report=$(bench_value "$work/check.json" CheckRivers/place10m report_bytes)
+r=$(ratio "$report" 4096)
+row "  report on the 10 MiB line, bytes" "$(printf '%.0f' "$report")" "4 KiB" 4096 "$r" "<=1" "$(within "$r" 1)"
+
 # --- Per click --------------------------------------------------------------------------------------
 echo "Per click: benchmarks ..." >&2
 QT_QPA_PLATFORM=offscreen "$click_bench_program" "$work/quiz" --benchmark_repetitions=10 \

@@ -57,7 +57,7 @@ Cleaned Clean(std::string_view value) {
         value.remove_suffix(size);
     if (value.size() != trimmed)
         cleaned.reasons.push_back("has a trailing blank");
-    if (DecodeUtf8(value))
+    if (IsUtf8(value))
         cleaned.text = value;
     else {
         cleaned.text = Latin1ToUtf8(value);
@@ -94,7 +94,7 @@ std::optional<std::string> DiagnoseName(std::string_view line, Names names, std:
     if (Exact(names, line))
         return std::nullopt;
     if (line.empty())
-        return "empty line where a " + std::string(kind) + " belongs";
+        return "empty line where a " + std::string(kind) + " belongs; " + std::string(OnlyAnEmptyAnswer);
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.text.empty())
@@ -135,7 +135,7 @@ std::optional<std::string> DiagnoseCountry(std::string_view line) {
         return std::nullopt;
     const std::string anyCode = "write L, B, F or D";
     if (line.empty())
-        return "empty line where a country code belongs; " + anyCode;
+        return "empty line where a country code belongs (" + std::string(OnlyAnEmptyAnswer) + "); " + anyCode;
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.text.empty())
@@ -184,6 +184,35 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) 
     }
     return shown + " is not " + Shown(expected) + ", the river of record " + std::to_string(record) +
            stillWorks;
+}
+
+Likeness LooksLike(std::string_view line) {
+    Likeness likeness;
+    // Far longer than any name of the vocabulary, however padded: no slip of an editor.
+    constexpr std::size_t Longest = 256;
+    if (line.size() > Longest)
+        return likeness;
+    const std::string text = Clean(line).text;
+    if (text.empty())
+        return likeness;
+    // The vocabulary's places, rivers and countries share no name, so a right one is nothing else.
+    likeness.River = Exact(NamesOf(Rivers), line);
+    likeness.Place = Exact(NamesOf(Places), line).has_value();
+    likeness.Country = !tavrino::DecodeCountry(line).empty();
+    likeness.Exact = likeness.River || likeness.Place || likeness.Country;
+    if (likeness.Exact)
+        return likeness;
+    const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+    // A single letter is a code, never a misspelt name.
+    likeness.Country = (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) ||
+                       IgnoringCase(NamesOf(Countries), text);
+    if (likeness.Country || text.size() == 1)
+        return likeness;
+    likeness.Place = IgnoringCase(NamesOf(Places), text) || Nearest(NamesOf(Places), text);
+    likeness.River = IgnoringCase(NamesOf(Rivers), text);
+    if (!likeness.River)
+        likeness.River = Nearest(NamesOf(Rivers), text);
+    return likeness;
 }
 
 } // namespace flesscheck

@@ -9,6 +9,9 @@
 
 namespace flesscheck {
 
+// What the quiz does with a question whose expected answer the file leaves empty.
+inline constexpr std::string_view OnlyAnEmptyAnswer = "only an empty answer is judged right";
+
 // Each returns nothing when the quiz accepts the line, or else what is wrong with it: the value as stored,
 // the likely reason and the nearest vocabulary entry where there is one.
 
@@ -23,5 +26,15 @@ std::optional<std::string> DiagnoseCountry(std::string_view line);
 
 // The first line of record `record`: should be the built-in river of that position.
 std::optional<std::string> DiagnoseRiverName(std::string_view line, int record);
+
+// The kinds of value a line seems to be meant as, once blanks, case, a byte-order mark or Latin-1 are
+// undone and a likely misspelling allowed; none for an empty line or one that looks like nothing.
+struct Likeness {
+    bool Place = false;
+    bool Country = false;
+    std::optional<std::string_view> River; // the river of the vocabulary it is nearest to
+    bool Exact = false;                    // the line as it stands is such a name, or a country code
+};
+Likeness LooksLike(std::string_view line);
 
 } // namespace flesscheck

@@ -18,6 +18,7 @@ constexpr int Findings = 1;
 constexpr int Unreadable = 2;
 
 constexpr std::string_view Help = R"(Usage: fless-check [FILE]
+       fless-check --help | --version
 Checks a river data file for the Tavrino quiz (FILE, by default fless.txt in the current directory),
 reading it exactly as the quiz does, and reports every line the quiz cannot use.
 
@@ -29,12 +30,25 @@ The file is UTF-8 text: fifteen records, one per river asked about, in the quiz'
 A country is one capital letter alone on its line: L Lëtzebuerg, B Belscht, F Frankräich,
 D Däitschland. Localities and rivers must be spelt exactly as the quiz lists them: every accent,
 hyphen and blank counts, and nothing may stand before or after the name. Empty lines may stand
-between records, but not inside one. Lines end in LF, CR or CR LF; a byte 26 (Ctrl-Z) ends the file.
+between records, but not inside one. Lines end in LF, CR or CR LF; LF followed by CR is two line
+ends with an empty line between them, and the line numbers of the report count it so too.
+A byte 26 (Ctrl-Z) ends the file.
 
 Each finding is printed as FILE:LINE: record N (river), field: problem.
 Exit status: 0 when the quiz can use every line, 1 when there are findings,
-2 when the file cannot be read, the command line is wrong or the report cannot be written.
+2 when the quiz could not read the file, the command line is wrong or the output cannot be written.
 )";
+
+constexpr std::string_view Version = "fless-check (Tavrino) " TAVRINO_VERSION "\n";
+
+// Output lost on a full disk must not pass for a clean run.
+int Written(std::string_view what) {
+    std::cout.flush();
+    if (std::cout)
+        return Clean;
+    std::cerr << "fless-check: cannot write the " << what << "\n";
+    return Unreadable;
+}
 
 int Usage(std::string_view problem) {
     std::cerr << "fless-check: " << problem << "\nTry 'fless-check --help'.\n";
@@ -53,7 +67,11 @@ int main(int argc, char** argv) {
         const std::string_view argument = arguments[i];
         if (options && (argument == "--help" || argument == "-h")) {
             std::cout << Help;
-            return Clean;
+            return Written("help");
+        }
+        if (options && argument == "--version") {
+            std::cout << Version;
+            return Written("version");
         }
         if (options && argument == "--")
             options = false;
@@ -75,12 +93,9 @@ int main(int argc, char** argv) {
         for (const auto& finding : findings)
             std::cout << file << ':' << finding.Line << ": " << finding.Text << '\n';
         std::cout << file << ": " << (findings.empty() ? "no" : std::to_string(findings.size()))
-                  << (findings.size() == 1 ? " finding" : " findings") << std::endl;
-        // A report lost on a full disk must not read as a clean file.
-        if (!std::cout) {
-            std::cerr << "fless-check: cannot write the report\n";
+                  << (findings.size() == 1 ? " finding" : " findings") << '\n';
+        if (Written("report") != Clean)
             return Unreadable;
-        }
         return findings.empty() ? Clean : Findings;
     } catch (const tavrino::EInOutError& error) {
         std::cerr << "fless-check: " << file << ": " << error.what() << " (error code " << error.ErrorCode

@@ -45,27 +45,39 @@ std::optional<std::string_view> Exact(Names names, std::string_view text) {
 }
 
 std::optional<std::string_view> IgnoringCase(Names names, std::string_view text) {
-    const std::u32string folded = Folded(text);
+    // Folding keeps the length of every letter in UTF-8, so only names of the same length can match.
+    std::optional<std::u32string> folded;
     for (std::string_view name : names)
-        if (Folded(name) == folded)
-            return name;
+        if (name.size() == text.size()) {
+            if (!folded)
+                folded = Folded(text);
+            if (Folded(name) == *folded)
+                return name;
+        }
     return std::nullopt;
 }
 
 std::optional<std::string_view> Nearest(Names names, std::string_view text) {
-    const std::u32string folded = Folded(text);
+    const auto letters = static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::optional<std::u32string> folded;
     std::optional<std::string_view> best;
     std::size_t bestDistance = 0;
     for (std::string_view name : names) {
-        const std::size_t distance = EditDistance(folded, Folded(name));
-        if (!best || distance < bestDistance) {
+        const std::u32string candidate = Folded(name);
+        // A third of the letters wrong, or two in a short name, still reads as a slip rather than another
+        // word. The lengths alone rule most names out, which keeps a very long line cheap.
+        const std::size_t allowed = std::max<std::size_t>(2, candidate.size() / 3);
+        if (std::max(letters, candidate.size()) - std::min(letters, candidate.size()) > allowed)
+            continue;
+        if (!folded)
+            folded = Folded(text);
+        const std::size_t distance = EditDistance(*folded, candidate);
+        if (distance <= allowed && (!best || distance < bestDistance)) {
             best = name;
             bestDistance = distance;
         }
     }
-    // A third of the letters wrong, or two in a short name, still reads as a slip rather than another word.
-    if (!best || bestDistance > std::max<std::size_t>(2, Folded(*best).size() / 3))
-        return std::nullopt;
     return best;
 }
 

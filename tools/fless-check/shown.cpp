@@ -28,8 +28,11 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
 } // namespace
 
 std::string Shown(std::string_view value) {
+    const std::size_t bytes = value.size();
     std::string out = "\"";
-    while (!value.empty()) {
+    for (std::size_t characters = 0; !value.empty(); ++characters) {
+        if (characters == ShownCharacters)
+            return out + "\"... (" + std::to_string(bytes) + " bytes)";
         std::size_t length = Utf8SequenceLength(value);
         const bool invalid = length == 0;
         if (invalid)

@@ -3,6 +3,8 @@
 
 #include "tools/fless-check/utf8.h"
 
+#include <algorithm>
+
 namespace flesscheck {
 
 std::size_t Utf8SequenceLength(std::string_view text) {
@@ -49,6 +51,21 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
         text.remove_prefix(length);
     }
     return points;
+}
+
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        // Most text is ASCII, which needs no decoding.
+        const auto ascii = std::find_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+        if (text.empty())
+            return true;
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 std::string Latin1ToUtf8(std::string_view text) {

@@ -13,6 +13,9 @@ namespace flesscheck {
 // library has no UTF-8 decoder that is not deprecated.
 std::optional<std::u32string> DecodeUtf8(std::string_view text);
 
+// Whether text is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+
 // Reads every byte as a Latin-1 character, which is what a file saved in that code page holds.
 std::string Latin1ToUtf8(std::string_view text);
 

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tools/fless-check/alignment.h"
+
+#include "data/vocabulary.h"
+#include "tools/fless-check/diagnosis.h"
+
+#include <algorithm>
+#include <array>
+
+namespace flesscheck {
+
+namespace {
+
+using Lines = std::vector<FileLine>;
+
+// How many lines after a suspect one are weighed, and by how much a mended reading must fit them better:
+// two records' worth, and more than a single bad value could explain.
+constexpr std::size_t Window = 2 * FieldsPerRecord;
+constexpr int Margin = 3;
+
+// Where the reading stands: the next line, and the field it goes to.
+struct Walk {
+    std::size_t next = 0;
+    Slot slot{1, 0};
+};
+
+void NextSlot(Slot& slot) {
+    if (++slot.Field == FieldsPerRecord) {
+        slot.Field = 0;
+        ++slot.Record;
+    }
+}
+
+bool IsEmpty(const FileLine& line) {
+    return line.Bytes && line.Bytes->empty();
+}
+
+// Skips the empty lines where a record starts, as the quiz does; false when no line is left for a field.
+bool Ready(const Lines& lines, Walk& walk) {
+    if (walk.slot.Record > tavrino::AskedRivers)
+        return false;
+    while (walk.slot.Field == 0 && walk.next < lines.size() && IsEmpty(lines[walk.next]))
+        ++walk.next;
+    return walk.next < lines.size();
+}
+
+// How well each line fits a field, worked out once per line, as lining up weighs lines many times over.
+class Fits {
+public:
+    explicit Fits(const Lines& lines) : lines_(lines), likeness_(lines.size()) {}
+
+    // When the line looks like what its field holds, +1, or +2 when it is spelt right, and one more for
+    // the record's own river name; -1 when it is empty or looks like something else, 0 when it looks
+    // like nothing known.
+    int operator()(std::size_t index, Slot slot) const {
+        const FileLine& line = lines_[index];
+        if (!line.Bytes)
+            return 0;
+        if (line.Bytes->empty())
+            return -1;
+        if (!likeness_[index])
+            likeness_[index] = LooksLike(*line.Bytes);
+        const Likeness& like = *likeness_[index];
+        if (!like.Place && !like.Country && !like.River)
+            return 0;
+        const int fits = like.Exact ? 2 : 1;
+        switch (slot.Field) {
+        case 0:
+            return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
+        case 1:
+        case 3:
+            return like.Place ? fits : -1;
+        case 2:
+        case 4:
+            return like.Country ? fits : -1;
+        default:
+            return like.River ? fits : -1;
+        }
+    }
+
+    const Lines& Source() const { return lines_; }
+
+private:
+    const Lines& lines_;
+    mutable std::vector<std::optional<Likeness>> likeness_;
+};
+
+// An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
+// record is one too many.
+bool LfCrTakenOut(const FileLine& line, Slot slot) {
+    return line.MadeByLfCr && slot.Field != 0;
+}
+
+enum class Mend { None, Extra, Missing };
+
+// How well the lines from walk up to line `until` fit their fields once `mend` is done at walk; the
+// mend itself costs one.
+int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
+    const Lines& lines = fit.Source();
+    int score = 0;
+    if (mend == Mend::Extra) {
+        ++walk.next;
+        --score;
+    } else if (mend == Mend::Missing) {
+        NextSlot(walk.slot);
+        --score;
+    }
+    while (Ready(lines, walk) && walk.next < until) {
+        if (!LfCrTakenOut(lines[walk.next], walk.slot)) {
+            score += fit(walk.next, walk.slot);
+            NextSlot(walk.slot);
+        }
+        ++walk.next;
+    }
+    return score;
+}
+
+struct Choice {
+    Mend mend = Mend::None;
+    bool atPrevious = false;
+};
+
+// Whether a line too many or too few, at this line or the one before, explains the lines that follow
+// far better than a bad value at this line does.
+Choice Decide(const Fits& fit, const Walk& walk, const std::optional<Walk>& previous) {
+    const Lines& lines = fit.Source();
+    const Walk from = previous.value_or(walk);
+    const std::size_t until = std::min(lines.size(), from.next + Window + 1);
+    const int before = previous ? fit(previous->next, previous->slot) : 0;
+    const int none = Score(fit, from, Mend::None, until);
+    // Later places first, so that on a tie the mend is put where the first line misfits.
+    std::array<std::pair<Choice, int>, 4> candidates{{
+        {{Mend::Extra, false}, before + Score(fit, walk, Mend::Extra, until)},
+        {{Mend::Missing, false}, before + Score(fit, walk, Mend::Missing, until)},
+    }};
+    std::size_t count = 2;
+    if (previous) {
+        candidates[count++] = {{Mend::Extra, true}, Score(fit, *previous, Mend::Extra, until)};
+        candidates[count++] = {{Mend::Missing, true}, Score(fit, *previous, Mend::Missing, until)};
+    }
+    const auto best =
+        std::max_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (best->second < none + Margin)
+        return {};
+    return best->first;
+}
+
+} // namespace
+
+Alignment Align(const Lines& lines, bool mend) {
+    Alignment alignment;
+    alignment.Slots.resize(lines.size());
+    const Fits fit(lines);
+    std::vector<bool> weighed(lines.size());
+    Walk walk;
+    std::optional<Walk> previous; // before the line last put into a field, unless a mend came between
+    const auto apply = [&](Mend kind) {
+        alignment.Steps.push_back({kind == Mend::Extra, walk.next, walk.slot});
+        if (kind == Mend::Extra)
+            ++walk.next;
+        else
+            NextSlot(walk.slot);
+        previous.reset();
+    };
+    while (Ready(lines, walk)) {
+        const FileLine& line = lines[walk.next];
+        if (mend && LfCrTakenOut(line, walk.slot)) {
+            apply(Mend::Extra);
+            continue;
+        }
+        if (mend && !weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
+            weighed[walk.next] = true;
+            const Choice choice = Decide(fit, walk, previous);
+            if (choice.mend != Mend::None) {
+                if (choice.atPrevious) {
+                    walk = *previous;
+                    alignment.Slots[walk.next].reset();
+                    weighed[walk.next] = true;
+                }
+                apply(choice.mend);
+                continue;
+            }
+        }
+        alignment.Slots[walk.next] = walk.slot;
+        previous = walk;
+        ++walk.next;
+        NextSlot(walk.slot);
+    }
+    alignment.End = walk.slot;
+    if (walk.slot.Record > tavrino::AskedRivers) {
+        const auto after = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(walk.next), lines.end(),
+                                        [](const FileLine& line) { return !IsEmpty(line); });
+        if (after != lines.end())
+            alignment.AfterRecords = static_cast<std::size_t>(after - lines.begin());
+    }
+    return alignment;
+}
+
+} // namespace flesscheck

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flesscheck {
+
+// One line of the file, as far as the river parser read it.
+struct FileLine {
+    long long Number;
+    std::optional<std::string> Bytes; // nothing for a line after the fifteenth record, which goes unread
+    bool MadeByLfCr = false;          // the empty line between an LF and a CR
+};
+
+inline constexpr int FieldsPerRecord = 6;
+
+// A field of a record: record 1 to 15, field 0 (the river) to 5 (the river it flows into).
+struct Slot {
+    int Record;
+    int Field;
+    bool operator==(const Slot&) const = default;
+};
+
+// A line too many or too few inside a record, which puts every later line into the wrong field.
+struct Step {
+    bool Extra;     // a line too many, else one too few
+    std::size_t At; // the line too many, or the first line after the one missing
+    Slot Where;     // the field the extra line takes, or the field that lacks its line
+};
+
+struct Alignment {
+    std::vector<std::optional<Slot>>
+        Slots; // per line; nothing for a skipped or extra line, or one after the records
+    std::vector<Step> Steps;
+    Slot End; // the next field to fill when the lines ran out: record 16 once all are full
+    std::optional<std::size_t> AfterRecords; // the first line that is not empty after the fifteenth record
+};
+
+// Reads lines into records by the quiz's rules. With mend, a line too many or too few is taken out or put
+// in where the later lines then fit their fields far better, as the editor meant them.
+Alignment Align(const std::vector<FileLine>& lines, bool mend);
+
+} // namespace flesscheck
