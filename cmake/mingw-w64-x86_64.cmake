@@ -23,8 +23,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Tests and their discovery run the Windows programs under Wine, in a prefix of the build tree, quietly and
 # without the Mono and Gecko installers that a fresh prefix would otherwise offer.
 find_program(TAVRINO_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+# Wine names the host's files in the encoding of the host's locale: a UTF-8 one keeps every Windows file name
+# (such as the tests' "Flëss-Łëtzebuerg.txt") representable, whatever locale the build runs in.
 if(TAVRINO_WINE64 AND NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-        ${TAVRINO_WINE64})
+        LC_ALL=C.UTF-8 ${TAVRINO_WINE64})
 endif()

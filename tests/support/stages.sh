@@ -30,7 +30,9 @@ run_suite() {
     awk '/^ *[0-9]+\/[0-9]+ Test +#/ { shown = /\*\*\*(Failed|Timeout|Exception)|Not Run/ } /^ *Start +[0-9]+: / { shown = 0 }
          /^[0-9]+% tests passed/ { shown = 0 } shown' "$log" >&2
     local failed
-    failed=$(sed -n 's/^[[:space:]]*[0-9]\{1,\} - \(.*\) (.*)$/\1/p' "$log" | paste -sd ' ' -)
+    # The names ctest lists under "The following tests FAILED:", not those it lists as skipped.
+    failed=$(sed -n '/^The following tests FAILED:/,/^[^[:space:]]/s/^[[:space:]]\{1,\}[0-9]\{1,\} - \(.*\) (.*)$/\1/p' "$log" |
+        paste -sd ' ' -)
     if [ -z "$failed" ]; then
         tail -n 20 "$log" >&2
     fi

@@ -14,8 +14,9 @@ mkdir -p "${1:?usage: $0 BUILD_DIR}"
 dir=$(cd "$1" && pwd)
 wine=/usr/lib/wine
 
-# The same settings as the toolchain file gives the tests: quiet, and no Mono or Gecko installer dialogs.
-export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# The same settings as the toolchain file gives the tests: quiet, no Mono or Gecko installer dialogs, and a
+# UTF-8 locale, in which Wine can name every file.
+export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= LC_ALL=C.UTF-8
 mkdir -p "$WINEPREFIX"
 # One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage.
 "$wine/wineserver" -p
