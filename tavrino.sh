@@ -17,7 +17,7 @@ packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
-    lintian reuse python3-debian man-db groff-base
+    lintian reuse git python3-debian man-db groff-base
     g++-mingw-w64-x86-64-posix wine64 googletest)
 
 install_missing() {
