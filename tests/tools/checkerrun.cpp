@@ -114,7 +114,8 @@ int RunWithOutput(const std::vector<std::string>& arguments, HANDLE out) {
     PROCESS_INFORMATION child{};
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                         &child))
-        throw std::runtime_error("cannot start " FLESS_CHECK);
+        throw std::runtime_error("cannot start " FLESS_CHECK " (Windows error " +
+                                 std::to_string(GetLastError()) + ")");
     CloseHandle(child.hThread);
     const Handle process(child.hProcess);
     DWORD status = 0;
@@ -163,7 +164,8 @@ Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
     const int spawned = posix_spawn(&child, FLESS_CHECK, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        throw std::runtime_error("cannot start " FLESS_CHECK);
+        throw std::runtime_error("cannot start " FLESS_CHECK " (Windows error " +
+                                 std::to_string(GetLastError()) + ")");
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status))
