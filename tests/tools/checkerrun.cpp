@@ -3,6 +3,7 @@
 
 #include "tests/tools/checkerrun.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -164,8 +165,7 @@ Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
     const int spawned = posix_spawn(&child, FLESS_CHECK, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        throw std::runtime_error("cannot start " FLESS_CHECK " (Windows error " +
-                                 std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("cannot start " FLESS_CHECK ": " + std::string(std::strerror(spawned)));
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status))
