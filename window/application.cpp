@@ -3,6 +3,7 @@
 
 #include "window/application.h"
 
+#include "window/lettering.h"
 #include "window/report.h"
 
 #include <cstdlib>
@@ -36,6 +37,7 @@ int& WithUnroundedScaleFactor(int& argc) {
 TavrinoApplication::TavrinoApplication(int& argc, char** argv)
     : QApplication(WithUnroundedScaleFactor(argc), argv) {
     std::set_terminate(ReportUncaughtException);
+    SetTextFamilies();
 }
 
 bool TavrinoApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "window/lettering.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -31,10 +32,10 @@ bool fits(const QFont& font, const QString& text, int room) {
 
 const QStringList TextFamilies = {"Liberation Sans", "Arimo", "FreeSans"};
 
-void SetTextFamilies(QWidget* widget) {
-    QFont font = widget->font();
+void SetTextFamilies() {
+    QFont font = QApplication::font();
     font.setFamilies(TextFamilies);
-    widget->setFont(font);
+    QApplication::setFont(font);
 }
 
 void SetLettering(QWidget* widget, int pixels) {

@@ -16,8 +16,9 @@ namespace tavrino {
 // control in each of them; fonts-liberation2 provides the first.
 extern const QStringList TextFamilies;
 
-// Gives the widget the text families, keeping its size and weight.
-void SetTextFamilies(QWidget* widget);
+// Gives the application's default font the text families, keeping its size: every window, menu and dialog
+// then letters in them, and no second face is looked up and loaded.
+void SetTextFamilies();
 
 // Gives the widget the text families at `pixels` pixels, keeping its weight.
 void SetLettering(QWidget* widget, int pixels);

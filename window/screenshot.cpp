@@ -3,6 +3,7 @@
 
 // Draws the quiz window in the middle of a quiz into a PNG file, without a display:
 //   tavrino_screenshot OUTPUT.png     (run in a folder holding fless.txt)
+#include "window/lettering.h"
 #include "window/tavrino.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    tavrino::SetTextFamilies();
 
     tavrino::TfTavrino window;
     window.show();

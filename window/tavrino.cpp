@@ -85,10 +85,6 @@ TfTavrino::~TfTavrino() = default;
 // What a .ui file cannot hold: pixel fonts, window-coloured fields, fitted labels, the exact client area, the
 // menu bar's ticks and keys.
 void TfTavrino::applyLook() {
-    // One typeface for the whole window, the menus and the button at the platform's size: the menus are
-    // windows of their own and take no font from this one.
-    for (QWidget* widget : std::initializer_list<QWidget*>{this, ui->mQuiz, ui->mQuestions, ui->mAnswers})
-        SetTextFamilies(widget);
     SetLettering(ui->Title, TitlePixels);
     fitTitle(ui->Title);
     for (QWidget* widget : std::initializer_list<QWidget*>{ui->Label1, ui->edRiver, ui->edQuiz, ui->cbAnswer,

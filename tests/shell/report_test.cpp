@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/application.h"
+#include "window/lettering.h"
 #include "window/report.h"
 
 #include <QAbstractButton>
@@ -184,6 +185,10 @@ TEST(Application, ReportsAnExceptionThatEscapesEventDeliveryAndGoesOn) {
     QEvent event(QEvent::User);
     EXPECT_FALSE(QApplication::sendEvent(&target, &event));
     EXPECT_TRUE(reported);
+}
+
+TEST(Application, LettersEveryWindowMenuAndDialogInTheTextFamilies) {
+    EXPECT_EQ(QApplication::font().families(), TextFamilies);
 }
 
 TEST(RunMainWindow, AFailedWindowCreationIsReportedAndEndsWith217AfterOk) {

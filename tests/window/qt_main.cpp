@@ -3,6 +3,8 @@
 
 // GoogleTest's entry for widget tests: the application exists only while tests run, so listing them
 // (as gtest_discover_tests does at build time) needs no platform.
+#include "window/lettering.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,7 +16,11 @@ namespace {
 class QtApplication : public ::testing::Environment {
 public:
     QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+    // Lettered as the program's application letters its windows.
+    void SetUp() override {
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        tavrino::SetTextFamilies();
+    }
     void TearDown() override { application_.reset(); }
 
 private:
