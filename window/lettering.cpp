@@ -38,9 +38,8 @@ void SetTextFamilies() {
     QApplication::setFont(font);
 }
 
-void SetLettering(QWidget* widget, int pixels) {
+void SetPixelSize(QWidget* widget, int pixels) {
     QFont font = widget->font();
-    font.setFamilies(TextFamilies);
     font.setPixelSize(pixels);
     widget->setFont(font);
 }

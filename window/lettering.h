@@ -20,8 +20,9 @@ extern const QStringList TextFamilies;
 // then letters in them, and no second face is looked up and loaded.
 void SetTextFamilies();
 
-// Gives the widget the text families at `pixels` pixels, keeping its weight.
-void SetLettering(QWidget* widget, int pixels);
+// Gives the widget's font a height of `pixels` pixels, keeping its weight; the family comes from the
+// application font.
+void SetPixelSize(QWidget* widget, int pixels);
 
 // The width that `text` takes in `font`, its ink included.
 int TextWidth(const QFont& font, const QString& text);

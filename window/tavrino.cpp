@@ -85,12 +85,12 @@ TfTavrino::~TfTavrino() = default;
 // What a .ui file cannot hold: pixel fonts, window-coloured fields, fitted labels, the exact client area, the
 // menu bar's ticks and keys.
 void TfTavrino::applyLook() {
-    SetLettering(ui->Title, TitlePixels);
+    SetPixelSize(ui->Title, TitlePixels);
     fitTitle(ui->Title);
     for (QWidget* widget : std::initializer_list<QWidget*>{ui->Label1, ui->edRiver, ui->edQuiz, ui->cbAnswer,
                                                            ui->edEval, ui->Label2, ui->edQuestion, ui->Label3,
                                                            ui->edCorrect, ui->Label4, ui->edSuccess})
-        SetLettering(widget, TextPixels);
+        SetPixelSize(widget, TextPixels);
 
     for (QLineEdit* edit : {ui->edRiver, ui->edEval, ui->edQuestion, ui->edCorrect, ui->edSuccess}) {
         QPalette palette = edit->palette();
