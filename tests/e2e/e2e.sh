@@ -91,7 +91,8 @@ missing_data_ok() {
     report=$(window_named "$report_title" "the exception report")
     visible "$main_title" && fail "the main window is visible while the report is open"
     "$xprobe" grab "$report" "$shots/report.png"
-    xdotool windowfocus --sync "$report" key Escape
+    focus "$report"
+    xdotool key Escape
     local win
     win=$(main_window)
     window_geometry "$win"
@@ -104,7 +105,8 @@ missing_data_abort() {
     local report
     report=$(window_named "$report_title" "the exception report")
     # Tab moves from the default "OK" to "Abort"; Space presses it.
-    xdotool windowfocus --sync "$report" key Tab space
+    focus "$report"
+    xdotool key Tab space
     wait_for 10 shown_or_ended || true
     visible "$main_title" && fail "the main window opened after Abort"
     expect_exit 1 "Abort did not end the program with exit code 1"
@@ -115,8 +117,47 @@ renamed() {
     start_quiz "$work" "$work/Flossquiz"
     local report
     report=$(window_named '^Flossquiz$' "the renamed program's exception report")
-    xdotool windowfocus --sync "$report" key Tab space
+    focus "$report"
+    xdotool key Tab space
     expect_exit 1 "Abort did not end the renamed program with exit code 1"
+}
+
+# Holding Enter on the focused button presses it once, and the next stroke presses it again. Holding a letter
+# in the answer box first shows that the server repeats held keys.
+held_enter() {
+    cp "$fless" "$work/fless.txt"
+    start_quiz "$work" "$tavrino"
+    local win
+    win=$(main_window)
+    window_geometry "$win"
+    focus "$win"
+    # Repeats begin 100 ms into a stroke, 50 a second.
+    xset r rate 100 50
+    xdotool keydown x sleep 1 keyup x
+    await 5 "a held x did not type a run of x into the answer box" answer_ink_wider_than "$win" 60
+    xdotool key Tab keydown Return sleep 1 keyup Return
+    # F10 comes after every repeat: once the bar shows it, the program has had them all. Had the repeats
+    # pressed the button, the end-of-quiz box would be open, and F10 would go nowhere.
+    xdotool key F10
+    await 5 "F10 after the held Enter showed no selected menu-bar entry" bar_selected_or_box "$win"
+    wait_popup "$win" 0 >/dev/null && fail "the held Enter pressed the button until the end-of-quiz box opened"
+    xdotool key Escape
+    some_pixels "$win" 258 $((menubar + 82)) 140 21 000000 || fail "the held Enter did not press Start"
+    "$xprobe" grab "$win" "$shots/held.png"
+    some_pixels "$win" 191 $((menubar + 178)) 207 21 ff0000 && fail "the held Enter pressed the button again"
+    xdotool key Return
+    await_pixels "$win" 191 $((menubar + 178)) 207 21 ff0000 "the next stroke of Enter did not judge the answer"
+    choose_exit "$win"
+    expect_exit 0 "Zoumaachen did not end the program with exit code 0"
+}
+
+bar_selected_or_box() { bar_selected "$1" || wait_popup "$1" 0 >/dev/null; }
+
+# Whether the answer box's text is inked wider than $2 pixels in window $1.
+answer_ink_wider_than() {
+    local left right
+    read -r left right <<<"$("$xprobe" ink "$1" 258 $((menubar + 130)) 120 24)"
+    [ "$left" != none ] && [ $((right - left)) -gt "$2" ]
 }
 
 mkdir -p "$shots"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The title of every question kind, as a real X server draws it, lies whole inside its 568 pixel field with 4
-# pixels to spare on either side. The kinds are chosen from the keyboard: F10 or a tap of Alt, arrows, Enter.
+# pixels to spare on either side. The kinds are chosen from the keyboard: F10 or a tap of Alt, which show the
+# selected menu-bar entry, arrows, Enter.
 #   title_ink.sh TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
 set -euo pipefail
 
@@ -23,7 +24,7 @@ cp "$fless" "$work/fless.txt"
 launch "$work" "$tavrino"
 win=$(main_window)
 window_geometry "$win"
-xdotool windowfocus --sync "$win"
+focus "$win"
 
 ink() { "$xprobe" ink "$win" 0 $((menubar + title_top)) "$WIDTH" "$title_height"; }
 
@@ -56,7 +57,10 @@ echo "kind 5: title ink x = $left..$right"
 # Kinds 1 to 4: the menu bar by F10 for odd kinds and by Alt for even ones, then "Froën", down to the item.
 for kind in 1 2 3 4; do
     if ((kind % 2)); then select_bar=F10; else select_bar=alt; fi
-    xdotool key "$select_bar" Right Down
+    bar_selected "$win" && fail "kind $kind: the menu bar shows a selected entry before $select_bar"
+    xdotool key "$select_bar"
+    await 5 "kind $kind: $select_bar showed no selected menu-bar entry" bar_selected "$win"
+    xdotool key Right Down
     await_popup "$win" "kind $kind: the menu Froën, by $select_bar, Right and Down," >/dev/null
     for _ in $(seq $((kind - 1))); do xdotool key Down; done
     xdotool key Return

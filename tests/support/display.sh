@@ -13,6 +13,8 @@
 #   main_title                  an xdotool --name pattern the main window's name matches
 #   report_title                the same for the exception report, whose caption is the program's file name
 #                               (the default one; a renamed program's report carries its new name)
+#   selection_colour            RRGGBB of the ground of a selected menu-bar entry or menu item (Fusion's
+#                               highlight, on a server without a desktop theme)
 #
 # Doing:
 #   start_display DIR [XVFB_ARGUMENT...]
@@ -36,6 +38,8 @@
 #   wait_popup WINDOW [SECONDS]
 #       prints the id of a visible window of WINDOW's process other than WINDOW itself (an open menu, the
 #       answer list, a dialog), waiting up to SECONDS (default 5); returns 1 if none shows.
+#   focus_window WINDOW
+#       gives WINDOW the keyboard focus and waits for it to have it; returns 1 if it has not within 5 s.
 #   window_geometry WINDOW [CLIENT_HEIGHT]
 #       sets X, Y, WIDTH and HEIGHT of WINDOW (xdotool's figures: its client area with the menu bar) and
 #       menubar, the menu bar's height: HEIGHT less CLIENT_HEIGHT (default client_height; pass it in device
@@ -47,35 +51,38 @@ window_x=262
 window_y=146
 main_title="^D'Fl"
 report_title='^tavrino$'
+selection_colour=308cc6
 
 start_display() {
-    _display_dir=$1
+    local dir=$1
     shift
-    exec 3>"$_display_dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp "$@" >"$_display_dir/xvfb.log" 2>&1 &
+    exec 3>"$dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp "$@" >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec 3>&-
-    wait_for 5 test -s "$_display_dir/display" || return 1
-    DISPLAY=:$(head -n 1 "$_display_dir/display")
+    wait_for 5 test -s "$dir/display" || return 1
+    DISPLAY=:$(head -n 1 "$dir/display")
     QT_QPA_PLATFORM=xcb
     export DISPLAY QT_QPA_PLATFORM
 }
 
 start_program() {
-    _program_dir=$1 _program_log=$2
+    local dir=$1 log=$2
     shift 2
-    (cd "$_program_dir" && exec "$@") >"$_program_log" 2>&1 &
+    (cd "$dir" && exec "$@") >"$log" 2>&1 &
     program_pid=$!
 }
 
 # Milliseconds since the epoch: the waits keep to wall-clock time, however long each try takes.
 _display_now() { echo $(($(date +%s%N) / 1000000)); }
 
+# Its deadline is local (which dash and bash both have), so that a wait may call another.
 wait_for() {
-    _wait_deadline=$(($(_display_now) + $1 * 1000))
+    local deadline
+    deadline=$(($(_display_now) + $1 * 1000))
     shift
     until "$@"; do
-        [ "$(_display_now)" -lt "$_wait_deadline" ] || return 1
+        [ "$(_display_now)" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
@@ -100,10 +107,13 @@ _other_window() {
 }
 
 wait_popup() {
-    _popup_pid=$(xdotool getwindowpid "$1" 2>/dev/null) || return 1
-    wait_for "${2:-5}" _other_window "$1" "$_popup_pid" || return 1
+    local pid
+    pid=$(xdotool getwindowpid "$1" 2>/dev/null) || return 1
+    wait_for "${2:-5}" _other_window "$1" "$pid" || return 1
     echo "$_found_window"
 }
+
+focus_window() { timeout 5 xdotool windowfocus --sync "$1"; }
 
 window_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"

@@ -18,6 +18,9 @@
 #   await_popup WINDOW WHAT
 #                          prints the id of WINDOW's popup once it shows (within 5 s), or fails saying WHAT did
 #                          not open
+#   focus WINDOW           focus_window, or fail
+#   bar_selected WINDOW    succeeds when WINDOW's menu bar shows a selected entry; needs window_geometry's
+#                          WIDTH and menubar, and $xprobe, the path of the probe the scripts are given
 . "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
 work=$(mktemp -d)
@@ -58,3 +61,7 @@ await() {
 }
 
 await_popup() { wait_popup "$1" || fail "$2 did not open within 5 s"; }
+
+focus() { focus_window "$1" || fail "window $1 did not get the keyboard focus within 5 s"; }
+
+bar_selected() { [ "$("$xprobe" count "$1" 0 0 "$WIDTH" "$menubar" "$selection_colour")" -gt 0 ]; }

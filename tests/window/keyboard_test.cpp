@@ -29,17 +29,27 @@ protected:
         QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
     }
-    // A key held down as X11 reports it: the first press, then `repeats` times a release and a press, both
-    // marked as repeated, then the last release.
-    void hold(Qt::Key key, const QString& text, int repeats) {
+    // A key held down as X11 reports it: the first press, then `repeats` times a release and a press at one
+    // time, then the last release. Qt marks the repeats when both have arrived together, else it leaves them
+    // unmarked: `marked` says which.
+    void hold(Qt::Key key, const QString& text, int repeats, bool marked) {
         QWidget* to = focused();
-        QTest::simulateEvent(to, true, key, Qt::NoModifier, text, false);
+        auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(to, &event);
+        };
+        send(QEvent::KeyPress, false);
         for (int repeat = 0; repeat < repeats; ++repeat) {
-            QTest::simulateEvent(to, false, key, Qt::NoModifier, text, true);
-            QTest::simulateEvent(to, true, key, Qt::NoModifier, text, true);
+            time += 40;
+            send(QEvent::KeyRelease, marked);
+            send(QEvent::KeyPress, marked);
         }
-        QTest::simulateEvent(to, false, key, Qt::NoModifier, text, false);
+        time += 40;
+        send(QEvent::KeyRelease, false);
+        time += 200;
     }
+    quint64 time = 1000;
     // The menu-bar entries that are drawn highlighted, as the bar shows them now.
     std::vector<QString> highlightedEntries() const {
         QMenuBar* bar = window->menuBar();
@@ -171,14 +181,16 @@ TEST_F(Keyboard, AHeldKeyPressesTheFocusedButtonOnceAndANewStrokeAgain) {
     const std::pair<Qt::Key, QString> keys[] = {
         {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Space, " "}};
     int asked = 0;
-    for (const auto& [held, typed] : keys) {
-        SCOPED_TRACE(int(held));
-        hold(held, typed, 5);
-        ++asked;
-        EXPECT_EQ(buttonCaption(), "Äntwert");
-        EXPECT_EQ(text("edQuestion"), QString::number(asked));
-        hold(held, typed, 0);
-        EXPECT_EQ(buttonCaption(), "Nächst Fro");
-        EXPECT_EQ(text("edQuestion"), QString::number(asked));
+    for (const bool marked : {true, false}) {
+        for (const auto& [held, typed] : keys) {
+            SCOPED_TRACE(std::to_string(held) + (marked ? ", repeats marked" : ", repeats unmarked"));
+            hold(held, typed, 5, marked);
+            ++asked;
+            EXPECT_EQ(buttonCaption(), "Äntwert");
+            EXPECT_EQ(text("edQuestion"), QString::number(asked));
+            hold(held, typed, 0, marked);
+            EXPECT_EQ(buttonCaption(), "Nächst Fro");
+            EXPECT_EQ(text("edQuestion"), QString::number(asked));
+        }
     }
 }
