@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include <iostream>
 
@@ -61,4 +63,51 @@ TEST_F(Lettering, EveryTextFamilyFitsTitlesAndLabelsAtFullWidth) {
         }
     }
     EXPECT_EQ(measuredFamilies, tavrino::TextFamilies.size()) << "the script installs every text family";
+}
+
+namespace {
+
+// The first and last columns that `text` inks when drawn in `font` with its origin at x = `origin`, or
+// {-1, -1}; measured by drawing, not by the font's metrics.
+std::pair<int, int> inkColumns(const QFont& font, const QString& text, int origin) {
+    const QFontMetrics metrics(font);
+    QImage image(origin + 2 * metrics.horizontalAdvance(text) + metrics.height(), 2 * metrics.height(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(origin, metrics.ascent() + metrics.height() / 2, text);
+    painter.end();
+    int left = -1, right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = left < 0 ? x : left;
+                right = x;
+                break;
+            }
+    return {left - origin, right - origin};
+}
+
+} // namespace
+
+// A slanted last letter inks past the text's advance; fitted into just that advance, it is narrowed until
+// its ink is inside.
+TEST(FitText, AnOverhangingTextFittedIntoItsAdvanceEndsWithItsInkInside) {
+    QLabel label;
+    QFont font = label.font();
+    font.setPixelSize(23);
+    font.setItalic(true);
+    label.setFont(font);
+    for (const QString text : {"Réimescht Laf", "Sauer f", "Kopstal W"}) {
+        SCOPED_TRACE(text.toStdString());
+        const int advance = QFontMetrics(font).horizontalAdvance(text);
+        ASSERT_GE(inkColumns(font, text, 20).second, advance) << "the text does not overhang its advance";
+        label.setFont(font);
+        tavrino::FitText(&label, text, advance);
+        const auto [left, right] = inkColumns(label.font(), text, 20);
+        EXPECT_LT(right, advance) << "inked to x = " << right << " at stretch " << label.font().stretch();
+        EXPECT_GE(left, 0);
+    }
 }
