@@ -24,23 +24,24 @@ using namespace tavrino;
 namespace {
 
 // Neither 0, 1 nor 217, so that no death test mistakes it for the code it expects.
-constexpr int StuckReportExitCode = 86;
+constexpr int StuckExitCode = 86;
 
 QMessageBox* OpenReport() {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
-// A report still open this long after its answer will never close: the process ends at once with a message,
-// rather than waiting for the ctest timeout, and also inside a death test, whose child's failures go unseen.
-constexpr int StuckReportMs = 3000;
+// A report still open this long after its answer will never close, nor will a loop end that has not by then:
+// the test ends at once with a message, rather than waiting for the ctest timeout, and a report's ends the
+// process, as it may be inside a death test, whose child's failures go unseen.
+constexpr int StuckMs = 3000;
 
 void FailIfStillOpen(const QPointer<QMessageBox>& box) {
-    QTimer::singleShot(StuckReportMs, [box] {
+    QTimer::singleShot(StuckMs, [box] {
         if (box.isNull() || !box->isVisible())
             return;
         std::fprintf(stderr, "the exception report (\"%s\") stayed open %d ms after it was answered\n",
-                     qPrintable(box->windowTitle()), StuckReportMs);
-        std::_Exit(StuckReportExitCode);
+                     qPrintable(box->windowTitle()), StuckMs);
+        std::_Exit(StuckExitCode);
     });
 }
 
@@ -205,15 +206,29 @@ TEST(RunMainWindow, AFailedWindowCreationIsReportedAndEndsWith217AfterOk) {
 
 TEST(RunMainWindow, ClosingTheWindowEndsTheLoopWithZero) {
     QWidget* shown = nullptr;
+    bool closed = false;
+    // Closes the window once it shows. A loop still running a few seconds on ends with a code of its own and
+    // says what did not happen, rather than waiting for the ctest timeout.
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (shown != nullptr && shown->isVisible() && !closed)
+            closed = shown->close();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.callOnTimeout([&] {
+        ADD_FAILURE() << (closed ? "closing the window did not end the loop" : "the window did not show")
+                      << " within " << StuckMs << " ms";
+        QApplication::exit(StuckExitCode);
+    });
+    closer.start(10);
+    deadline.start(StuckMs);
     const int code = RunMainWindow([&] {
         auto window = std::make_unique<QWidget>();
         shown = window.get();
-        QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(shown->isVisible());
-            shown->close();
-        });
         return window;
     });
+    EXPECT_TRUE(closed);
     EXPECT_EQ(code, 0);
 }
 
