@@ -100,13 +100,13 @@ TEST_F(Keyboard, ArrowsAndEnterChooseAnItem) {
     EXPECT_EQ(selectedMenu(), control<QMenu>("mQuestions")->menuAction());
     key(Qt::Key_Down);
     QMenu* kinds = control<QMenu>("mQuestions");
-    ASSERT_TRUE(QTest::qWaitFor([kinds] { return kinds->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([kinds] { return kinds->isVisible(); }, 1000)) << "Down opened no menu Froën";
     EXPECT_EQ(kinds->activeAction(), control<QAction>("mQuestions1"));
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     key(Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([kinds] { return !kinds->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([kinds] { return !kinds->isVisible(); }, 1000)) << "Return left Froën open";
     EXPECT_EQ(control<QLabel>("Title")->text(), "D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)");
     EXPECT_TRUE(control<QAction>("mQuestions4")->isChecked());
     EXPECT_FALSE(control<QAction>("mQuestions5")->isChecked());
@@ -118,9 +118,11 @@ TEST_F(Keyboard, ArrowsAndEnterChooseAnItem) {
     EXPECT_EQ(selectedMenu(), control<QMenu>("mAnswers")->menuAction());
     key(Qt::Key_Return);
     QMenu* modes = control<QMenu>("mAnswers");
-    ASSERT_TRUE(QTest::qWaitFor([modes] { return modes->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([modes] { return modes->isVisible(); }, 1000))
+        << "Return opened no menu Äntwerten";
     key(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([modes] { return !modes->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([modes] { return !modes->isVisible(); }, 1000))
+        << "Escape left Äntwerten open";
     key(Qt::Key_Escape);
     EXPECT_EQ(selectedMenu(), nullptr);
     EXPECT_EQ(focused(), control<QComboBox>("cbAnswer"));

@@ -124,7 +124,8 @@ protected:
                                << (text & RGB_MASK);
         }
         QTest::keyClick(menu, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000))
+            << "Escape left " << menuName << " open";
         return marked;
     }
 };

@@ -7,10 +7,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -67,7 +69,8 @@ void QuizWindow::SetUp() {
     window = std::make_unique<tavrino::TfTavrino>();
     qInstallMessageHandler(previous);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()))
+        << "the quiz window did not become active within 5 s";
 }
 
 void QuizWindow::TearDown() {
@@ -156,14 +159,27 @@ QString QuizWindow::expectedAnswer(int kind) const {
 int QuizWindow::closingInformationBoxes(const std::function<void()>& action,
                                         const std::function<void(QMessageBox*)>& inspect) {
     int opened = 0;
+    QPointer<QMessageBox> answered;
+    QElapsedTimer sinceAnswer;
     QTimer watcher;
     watcher.setInterval(10);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
+        if (box == answered) {
+            // A box that OK does not close would hold the test until the ctest timeout.
+            if (sinceAnswer.elapsed() > 3000) {
+                ADD_FAILURE() << "the information box \"" << box->text().toStdString()
+                              << "\" stayed open 3 s after OK";
+                box->done(QMessageBox::Ok);
+            }
+            return;
+        }
         ++opened;
         inspect(box);
+        answered = box;
+        sinceAnswer.start();
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
         else

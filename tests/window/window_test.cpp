@@ -393,14 +393,15 @@ TEST_F(QuizWindowTest, DropDownShowsEightRowsInTableOrder) {
     auto* answers = control<QComboBox>("cbAnswer");
     QTest::mouseClick(answers, Qt::LeftButton, {}, QPoint(answers->width() - 6, answers->height() / 2));
     QAbstractItemView* list = answers->view();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 1000)) << "the drop-down did not open";
     int whole = 0;
     for (int row = 0; row < answers->count(); ++row)
         whole += list->viewport()->rect().contains(list->visualRect(answers->model()->index(row, 0))) ? 1 : 0;
     EXPECT_EQ(whole, 8);
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
     QTest::keyClick(list, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 1000))
+        << "Escape left the drop-down open";
 
     pickAnswer("Waasserbëlleg");
     EXPECT_EQ(answerText(), "Waasserbëlleg");
