@@ -4,6 +4,7 @@
 #include "window/tavrino.h"
 
 #include "ui_tavrino.h"
+#include "window/announcer.h"
 #include "window/keyboard.h"
 #include "window/lettering.h"
 #include "window/menubarstyle.h"
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -62,6 +64,11 @@ void fitToText(QLabel* label) {
 // A screen reader announces a field by the label beside it.
 void nameAfterLabel(QLabel* label) {
     label->buddy()->setAccessibleName(label->text());
+}
+
+// A field as a label shows it: its label, then its text.
+QString labelled(const QLabel* label) {
+    return label->text() + ' ' + qobject_cast<const QLineEdit*>(label->buddy())->text();
 }
 
 QColor toQColor(TColor color) {
@@ -117,6 +124,7 @@ void TfTavrino::applyLook() {
     // The combo box has the focus and hands keys on to its line edit past any filter there.
     DropAltLetters(ui->cbAnswer);
     PressOnEnter(ui->bButton);
+    announcer = new Announcer(ui->clientArea);
 
     move(WindowLeft, WindowTop);
     resize(ClientWidth, ClientHeight + ui->mTavrino->heightForWidth(ClientWidth));
@@ -171,6 +179,7 @@ QMenu* TfTavrino::menu(Menu which) const {
 }
 
 void TfTavrino::SetText(TextControl control, const std::string& text) {
+    textsSet.at(size_t(control)) = true;
     QLineEdit* edit = field(control);
     const QString shown = fromUtf8(text);
     // The answer box holds what the player types, which may scroll; what the quiz shows must fit.
@@ -310,7 +319,33 @@ void TfTavrino::mAnswers2Click() {
     runItemHandler(Menu::mAnswers, &TavrinoForm::mAnswers2Click);
 }
 void TfTavrino::bButtonClick() {
+    const QString caption = ui->bButton->text();
+    textsSet = {};
     runHandler(&TavrinoForm::bButtonClick);
+    const QString news = pressNews(caption);
+    if (!news.isEmpty())
+        announcer->Announce(news);
+}
+
+QString TfTavrino::pressNews(const QString& captionBefore) {
+    QStringList news;
+    if (textsSet.at(size_t(TextControl::edRiver))) {
+        if (ui->Title->text() != announcedTitle) {
+            announcedTitle = ui->Title->text();
+            news << announcedTitle;
+        }
+        news << labelled(ui->Label1) << labelled(ui->Label2);
+    }
+    if (textsSet.at(size_t(TextControl::edEval))) {
+        news << ui->edEval->text();
+        // edCorrect stays empty until the first right answer.
+        if (!ui->edCorrect->text().isEmpty())
+            news << labelled(ui->Label3);
+        news << labelled(ui->Label4);
+    }
+    if (ui->bButton->text() != captionBefore)
+        news << ui->bButton->text();
+    return news.join(", ");
 }
 
 } // namespace tavrino
