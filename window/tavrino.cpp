@@ -5,6 +5,7 @@
 
 #include "ui_tavrino.h"
 #include "window/announcer.h"
+#include "window/fieldaccessible.h"
 #include "window/keyboard.h"
 #include "window/lettering.h"
 #include "window/menubarstyle.h"
@@ -61,11 +62,6 @@ void fitToText(QLabel* label) {
     label->resize(label->sizeHint().width(), label->height());
 }
 
-// A screen reader announces a field by the label beside it.
-void nameAfterLabel(QLabel* label) {
-    label->buddy()->setAccessibleName(label->text());
-}
-
 // A field as a label shows it: its label, then its text.
 QString labelled(const QLabel* label) {
     return label->text() + ' ' + qobject_cast<const QLineEdit*>(label->buddy())->text();
@@ -80,6 +76,9 @@ QColor toQColor(TColor color) {
 TfTavrino::TfTavrino(QWidget* parent)
     : QMainWindow(parent, WindowFlags), ui(std::make_unique<Ui::TfTavrino>()) {
     initFlagResource();
+    // Before any field exists, so none gets Qt's interface first. The labels stay related to the fields
+    // beside them through their buddies.
+    NameReadOnlyFieldsOnlyByTheirOwn();
     ui->setupUi(this);
     applyLook();
     for (size_t item = 0; item < ticks.size(); ++item)
@@ -106,10 +105,8 @@ void TfTavrino::applyLook() {
         edit->setPalette(palette);
     }
 
-    for (QLabel* label : {ui->Label1, ui->edQuiz, ui->Label2, ui->Label3, ui->Label4}) {
+    for (QLabel* label : {ui->Label1, ui->edQuiz, ui->Label2, ui->Label3, ui->Label4})
         fitToText(label);
-        nameAfterLabel(label);
-    }
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
@@ -124,7 +121,7 @@ void TfTavrino::applyLook() {
     // The combo box has the focus and hands keys on to its line edit past any filter there.
     DropAltLetters(ui->cbAnswer);
     PressOnEnter(ui->bButton);
-    announcer = new Announcer(ui->clientArea);
+    announcer = new Announcer(this);
 
     move(WindowLeft, WindowTop);
     resize(ClientWidth, ClientHeight + ui->mTavrino->heightForWidth(ClientWidth));
@@ -196,12 +193,13 @@ void TfTavrino::SetCaption(CaptionControl control, const std::string& caption) {
     switch (control) {
     case CaptionControl::Title:
         ui->Title->setText(fromUtf8(caption));
+        // The question kind is part of what is read out, however the title is fitted.
+        ui->Title->setAccessibleName(ui->Title->text());
         fitTitle(ui->Title);
         return;
     case CaptionControl::edQuiz:
         ui->edQuiz->setText(fromUtf8(caption));
         fitToText(ui->edQuiz);
-        nameAfterLabel(ui->edQuiz);
         return;
     case CaptionControl::bButton:
         ui->bButton->setText(fromUtf8(caption));
@@ -267,6 +265,7 @@ void TfTavrino::ClearAnswers() {
 }
 
 void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
+    informationShown = true;
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));
 }
 
@@ -321,6 +320,7 @@ void TfTavrino::mAnswers2Click() {
 void TfTavrino::bButtonClick() {
     const QString caption = ui->bButton->text();
     textsSet = {};
+    informationShown = false;
     runHandler(&TavrinoForm::bButtonClick);
     const QString news = pressNews(caption);
     if (!news.isEmpty())
@@ -343,7 +343,8 @@ QString TfTavrino::pressNews(const QString& captionBefore) {
             news << labelled(ui->Label3);
         news << labelled(ui->Label4);
     }
-    if (ui->bButton->text() != captionBefore)
+    // Once a box has closed, the focus comes back to the button, and a screen reader reads its caption then.
+    if (ui->bButton->text() != captionBefore && !informationShown)
         news << ui->bButton->text();
     return news.join(", ");
 }

@@ -77,6 +77,8 @@ private:
     std::array<bool, 7> ticks{};
     // The text controls the quiz logic set since the button was last pressed, indexed by TextControl.
     std::array<bool, 6> textsSet{};
+    // Whether the information box opened since the button was last pressed.
+    bool informationShown = false;
     // The title as last announced, so the question kind is spoken where it changed.
     QString announcedTitle;
     Announcer* announcer = nullptr;

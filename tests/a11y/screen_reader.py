@@ -6,7 +6,7 @@ import sys
 import time
 
 from atspi_quiz import TITLE, Atspi, check, descendants, enabled, failures, focused, has_state, keys, main_window, \
-    press, text_of, wait_for
+    press, related, text_of, wait_for
 
 window = main_window()
 check(window.title() == [TITLE + ": Mündung (Floss)"], f"title: {window.title()}")
@@ -33,9 +33,15 @@ for menu, expected in zip(menus, expected_items):
     check(shown == expected, f"items of {menu.get_name()}: {shown}")
     check(all(enabled(item) for item in items(menu)), f"an item of {menu.get_name()} is not enabled at start")
 
-# Every field tells what it holds: by the label beside it, or by a name of its own.
-fields = [node.get_name() for node in window.all("text") if has_state(node, Atspi.StateType.READ_ONLY)]
-check(sorted(fields) == sorted(["Floss", "Bewäertung", "Fro", "Richteg", "Erfolleg"]), f"fields: {fields}")
+# Every field tells what it holds: by the label beside it, related to it as its label, or by a name of its own.
+# A labelled field has no name of its own, so an empty one is read as empty, not as its label.
+fields = [(node.get_name(), [label.get_name() for label in related(node, Atspi.RelationType.LABELLED_BY)])
+          for node in window.all("text") if has_state(node, Atspi.StateType.READ_ONLY)]
+check(sorted(fields) == sorted([("", ["Floss"]), ("Bewäertung", []), ("", ["Fro"]), ("", ["Richteg"]),
+                                ("", ["Erfolleg"])]), f"fields (name, labels): {fields}")
+for label in ("Floss", "Fro", "Richteg", "Erfolleg"):
+    targets = related(window.one("label", label), Atspi.RelationType.LABEL_FOR)
+    check(targets == [window.field(label)], f"the label {label} labels {[t.get_role_name() for t in targets]}")
 answer = window.one("combo box", "Mündung")
 check(has_state(answer, Atspi.StateType.FOCUSABLE), "the answer box cannot take the focus")
 window.one("image", "Lëtzebuerger Fändel")
@@ -44,15 +50,18 @@ button = window.one("push button", "Start")
 # The button's own action asks the first question; the menus for kind and mode grey.
 check(press(button), "the button has no action to press")
 check(wait_for(lambda: button.get_name() == "Äntwert"), f"after pressing Start the button reads {button.get_name()!r}")
-check(text_of(window.one("text", "Fro")) == "1", "the question number is not 1 after Start")
-river = text_of(window.one("text", "Floss"))
+check(text_of(window.field("Fro")) == "1", "the question number is not 1 after Start")
+river = text_of(window.field("Floss"))
 check(river != "", "no river is asked")
 
 # An empty answer is wrong, and the judgement can be read.
 check(press(button), "the button cannot be pressed a second time")
 judgement = window.one("text", "Bewäertung")
 check(wait_for(lambda: text_of(judgement).startswith("Falsch! Richteg = ")), f"judgement: {text_of(judgement)!r}")
-check(text_of(window.one("text", "Erfolleg")) == "0 %", "the rate is not 0 %")
+check(text_of(window.field("Erfolleg")) == "0 %", "the rate is not 0 %")
+count = window.field("Richteg")
+check((count.get_name(), text_of(count)) == ("", ""), f"the count before a right answer: {count.get_name()!r}, "
+                                                       f"{text_of(count)!r}")
 
 # The greyed menus' items report not enabled, and pressing one through the bus changes nothing.
 for menu in menus[1:]:

@@ -109,6 +109,9 @@ for question in range(1, 16):
         check_said(f"answer {question}", start, end, once + ["Nächst Fro"])
         start = end
     else:
+        # The caption the box leaves comes with the button, which has the focus again.
+        hear("the button once the box is closed", lambda line: line.startswith("Fäerdech push button"), start)
+        check(focused(button), "the button does not have the focus at the end")
         check_said(f"answer {question}", start, key("Tab"), once + ["De Quiz ass elo fäerdech", "Fäerdech"])
 
 check(button.get_name() == "Fäerdech", f"the button reads {button.get_name()!r} at the end")
