@@ -10,10 +10,8 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 fless=$2
 
-# A session bus of our own, gone when the test ends; the desktop's screen reader never sees this program.
-if [ -z "${TAVRINO_A11Y_SESSION:-}" ]; then
-    exec env TAVRINO_A11Y_SESSION=1 dbus-run-session -- "$0" "$@"
-fi
+source "$here/accessibility_bus.sh"
+in_private_session "$0" "$@"
 
 test_name="orca"
 source "$here/../support/display_test.sh"
@@ -37,9 +35,7 @@ openbox --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
 pids+=($!)
 await 10 "openbox did not start" test -e "$work/openbox-ready"
 
-# The launcher starts the accessibility bus, on which the registry is started when first asked for.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
+start_accessibility_bus
 
 cp "$fless" "$work/fless.txt"
 launch "$work" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrino"
