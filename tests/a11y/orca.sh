@@ -42,7 +42,13 @@ launch "$work" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrino"
 main_window >/dev/null
 
 /usr/bin/python3 "$here/run_orca.py" "$work/orca.log" "$work/orca-settings" >"$work/orca.out" 2>&1 &
-pids+=($!)
+orca_pid=$!
+pids+=("$orca_pid")
+orca_started() {
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it started; it printed: $(cat "$work/orca.out")"
+    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null
+}
+await 15 "Orca did not say that it started" orca_started
 
 /usr/bin/python3 "$here/spoken.py" "$work/orca.log" "$work/fless.txt" || {
     echo "--- what Orca printed:" >&2

@@ -65,7 +65,6 @@ lines = open(fless, encoding="utf-8").read().splitlines()
 # A record is six lines: the river, its source (place, country) and its mouth (place, country, river).
 mouths = {lines[index]: lines[index + 5] for index in range(0, len(lines) - 5, 6)}
 
-hear("that it started", lambda line: line == "Screen reader on.", seconds=30)
 window = main_window()
 button = window.one("push button", "Start")
 answer = window.one("combo box", "Mündung")
