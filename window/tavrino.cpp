@@ -193,7 +193,7 @@ void TfTavrino::SetCaption(CaptionControl control, const std::string& caption) {
     switch (control) {
     case CaptionControl::Title:
         ui->Title->setText(fromUtf8(caption));
-        // The question kind is part of what is read out, however the title is fitted.
+        // Read out whole, question kind included.
         ui->Title->setAccessibleName(ui->Title->text());
         fitTitle(ui->Title);
         return;
