@@ -4,9 +4,9 @@
 """What Orca says while a player plays a whole quiz from the button, pressing Enter, read from Orca's log.
 
 The first answer is left empty, so wrong; the second is typed, right, and stays for the rest, right where
-another river shares its mouth. What Orca says between one key and the
-next must hold each sentence that press changed once: the question (with the question kind, when it is new),
-or the judgement with the count and the rate; and the button's new caption.
+another river shares its mouth. What Orca says between one key and the next must hold once each sentence
+that the press changed: the question (with the question kind where it is new), or the judgement with the
+count and the rate; and the button's new caption.
     spoken.py ORCA_LOG FLESS_TXT
 """
 import re
