@@ -14,7 +14,7 @@ build=${TAVRINO_BUILD_DIR:-$here/build}
 packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     fonts-liberation2 fonts-croscore fonts-freefont-ttf
     xvfb xdotool x11-xserver-utils x11-xkb-utils
-    dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca python3-pyatspi speech-dispatcher openbox
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base

@@ -4,6 +4,8 @@
 #include "window/tavrino.h"
 
 #include "ui_tavrino.h"
+#include "window/announcer.h"
+#include "window/fieldaccessible.h"
 #include "window/keyboard.h"
 #include "window/lettering.h"
 #include "window/menubarstyle.h"
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -59,9 +62,9 @@ void fitToText(QLabel* label) {
     label->resize(label->sizeHint().width(), label->height());
 }
 
-// A screen reader announces a field by the label beside it.
-void nameAfterLabel(QLabel* label) {
-    label->buddy()->setAccessibleName(label->text());
+// A field as a label shows it: its label, then its text.
+QString labelled(const QLabel* label) {
+    return label->text() + ' ' + qobject_cast<const QLineEdit*>(label->buddy())->text();
 }
 
 QColor toQColor(TColor color) {
@@ -73,6 +76,9 @@ QColor toQColor(TColor color) {
 TfTavrino::TfTavrino(QWidget* parent)
     : QMainWindow(parent, WindowFlags), ui(std::make_unique<Ui::TfTavrino>()) {
     initFlagResource();
+    // Before any field exists, so none gets Qt's interface first. The labels stay related to the fields
+    // beside them through their buddies.
+    NameReadOnlyFieldsOnlyByTheirOwn();
     ui->setupUi(this);
     applyLook();
     for (size_t item = 0; item < ticks.size(); ++item)
@@ -99,10 +105,8 @@ void TfTavrino::applyLook() {
         edit->setPalette(palette);
     }
 
-    for (QLabel* label : {ui->Label1, ui->edQuiz, ui->Label2, ui->Label3, ui->Label4}) {
+    for (QLabel* label : {ui->Label1, ui->edQuiz, ui->Label2, ui->Label3, ui->Label4})
         fitToText(label);
-        nameAfterLabel(label);
-    }
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
@@ -117,6 +121,7 @@ void TfTavrino::applyLook() {
     // The combo box has the focus and hands keys on to its line edit past any filter there.
     DropAltLetters(ui->cbAnswer);
     PressOnEnter(ui->bButton);
+    announcer = new Announcer(this);
 
     move(WindowLeft, WindowTop);
     resize(ClientWidth, ClientHeight + ui->mTavrino->heightForWidth(ClientWidth));
@@ -171,6 +176,7 @@ QMenu* TfTavrino::menu(Menu which) const {
 }
 
 void TfTavrino::SetText(TextControl control, const std::string& text) {
+    textsSet.at(size_t(control)) = true;
     QLineEdit* edit = field(control);
     const QString shown = fromUtf8(text);
     // The answer box holds what the player types, which may scroll; what the quiz shows must fit.
@@ -187,12 +193,13 @@ void TfTavrino::SetCaption(CaptionControl control, const std::string& caption) {
     switch (control) {
     case CaptionControl::Title:
         ui->Title->setText(fromUtf8(caption));
+        // Read out whole, question kind included.
+        ui->Title->setAccessibleName(ui->Title->text());
         fitTitle(ui->Title);
         return;
     case CaptionControl::edQuiz:
         ui->edQuiz->setText(fromUtf8(caption));
         fitToText(ui->edQuiz);
-        nameAfterLabel(ui->edQuiz);
         return;
     case CaptionControl::bButton:
         ui->bButton->setText(fromUtf8(caption));
@@ -258,6 +265,7 @@ void TfTavrino::ClearAnswers() {
 }
 
 void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
+    informationShown = true;
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));
 }
 
@@ -310,7 +318,35 @@ void TfTavrino::mAnswers2Click() {
     runItemHandler(Menu::mAnswers, &TavrinoForm::mAnswers2Click);
 }
 void TfTavrino::bButtonClick() {
+    const QString caption = ui->bButton->text();
+    textsSet = {};
+    informationShown = false;
     runHandler(&TavrinoForm::bButtonClick);
+    const QString news = pressNews(caption);
+    if (!news.isEmpty())
+        announcer->Announce(news);
+}
+
+QString TfTavrino::pressNews(const QString& captionBefore) {
+    QStringList news;
+    if (textsSet.at(size_t(TextControl::edRiver))) {
+        if (ui->Title->text() != announcedTitle) {
+            announcedTitle = ui->Title->text();
+            news << announcedTitle;
+        }
+        news << labelled(ui->Label1) << labelled(ui->Label2);
+    }
+    if (textsSet.at(size_t(TextControl::edEval))) {
+        news << ui->edEval->text();
+        // edCorrect stays empty until the first right answer.
+        if (!ui->edCorrect->text().isEmpty())
+            news << labelled(ui->Label3);
+        news << labelled(ui->Label4);
+    }
+    // Once a box has closed, the focus comes back to the button, and a screen reader reads its caption then.
+    if (ui->bButton->text() != captionBefore && !informationShown)
+        news << ui->bButton->text();
+    return news.join(", ");
 }
 
 } // namespace tavrino

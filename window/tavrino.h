@@ -21,6 +21,8 @@ class TfTavrino;
 
 namespace tavrino {
 
+class Announcer;
+
 // The quiz window: the controls of its description, with the quiz logic of TavrinoForm behind them.
 class TfTavrino : public QMainWindow, public TavrinoForm {
     Q_OBJECT
@@ -66,10 +68,20 @@ private:
     void runHandler(void (TavrinoForm::*handler)());
     // Runs the handler of an item of menu `owner`, unless that menu is greyed.
     void runItemHandler(Menu owner, void (TavrinoForm::*handler)());
+    // What a press of the button changed, as a screen reader is to speak it: the question asked, or the
+    // judgement with the count and the rate, and the button's new caption.
+    QString pressNews(const QString& captionBefore);
 
     std::unique_ptr<Ui::TfTavrino> ui;
     // The ticks as the handlers last set them, indexed by MenuItem.
     std::array<bool, 7> ticks{};
+    // The text controls the quiz logic set since the button was last pressed, indexed by TextControl.
+    std::array<bool, 6> textsSet{};
+    // Whether the information box opened since the button was last pressed.
+    bool informationShown = false;
+    // The title as last announced, so the question kind is spoken where it changed.
+    QString announcedTitle;
+    Announcer* announcer = nullptr;
 };
 
 } // namespace tavrino

@@ -2,97 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What a screen reader gets from the running quiz, read and driven through the AT-SPI accessibility bus."""
-import subprocess
 import sys
 import time
 
-import gi
+from atspi_quiz import TITLE, Atspi, check, descendants, enabled, failures, focused, has_state, keys, main_window, \
+    press, related, text_of, wait_for
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-TITLE = "D'Flëss zu Lëtzebuerg"
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, file=sys.stderr)
-
-
-def wait_for(predicate, seconds=5.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if predicate():
-            return True
-        time.sleep(0.05)
-    return predicate()
-
-
-def find_application():
-    found = []
-
-    def search():
-        desktop = Atspi.get_desktop(0)
-        for index in range(desktop.get_child_count()):
-            application = desktop.get_child_at_index(index)
-            if application is not None and application.get_name() == "tavrino" and application.get_child_count() > 0:
-                found.append(application)
-                return True
-        return False
-
-    if not wait_for(search, 15):
-        sys.exit("the quiz did not appear on the accessibility bus")
-    return found[0]
-
-
-def descendants(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
-
-
-def has_state(node, state):
-    return node.get_state_set().contains(state)
-
-
-def enabled(node):
-    return has_state(node, Atspi.StateType.ENABLED) and has_state(node, Atspi.StateType.SENSITIVE)
-
-
-def text_of(node):
-    return Atspi.Text.get_text(node, 0, -1)
-
-
-class Window:
-    def __init__(self, frame):
-        self.frame = frame
-
-    def all(self, role):
-        return [node for node in descendants(self.frame) if node.get_role_name() == role]
-
-    def one(self, role, name):
-        matches = [node for node in self.all(role) if node.get_name() == name]
-        if len(matches) != 1:
-            sys.exit(f"{len(matches)} nodes of role {role!r} named {name!r}, not one")
-        return matches[0]
-
-    def title(self):
-        return [label.get_name() for label in self.all("label") if label.get_name().startswith(TITLE + ": ")]
-
-
-def press(node):
-    # Qt lists the press first among a button's or a menu item's actions.
-    return Atspi.Action.get_n_actions(node) > 0 and Atspi.Action.do_action(node, 0)
-
-
-application = find_application()
-frames = [child for child in descendants(application) if child.get_role_name() == "frame"]
-check([frame.get_name() for frame in frames] == [TITLE], f"frames: {[f.get_name() for f in frames]}")
-window = Window(frames[0])
+window = main_window()
 check(window.title() == [TITLE + ": Mündung (Floss)"], f"title: {window.title()}")
 
 menu_bars = window.all("menu bar")
@@ -117,9 +33,15 @@ for menu, expected in zip(menus, expected_items):
     check(shown == expected, f"items of {menu.get_name()}: {shown}")
     check(all(enabled(item) for item in items(menu)), f"an item of {menu.get_name()} is not enabled at start")
 
-# Every field tells what it holds: by the label beside it, or by a name of its own.
-fields = [node.get_name() for node in window.all("text") if has_state(node, Atspi.StateType.READ_ONLY)]
-check(sorted(fields) == sorted(["Floss", "Bewäertung", "Fro", "Richteg", "Erfolleg"]), f"fields: {fields}")
+# Every field tells what it holds: by the label beside it, related to it as its label, or by a name of its own.
+# A labelled field has no name of its own, so an empty one is read as empty, not as its label.
+fields = [(node.get_name(), [label.get_name() for label in related(node, Atspi.RelationType.LABELLED_BY)])
+          for node in window.all("text") if has_state(node, Atspi.StateType.READ_ONLY)]
+check(sorted(fields) == sorted([("", ["Floss"]), ("Bewäertung", []), ("", ["Fro"]), ("", ["Richteg"]),
+                                ("", ["Erfolleg"])]), f"fields (name, labels): {fields}")
+for label in ("Floss", "Fro", "Richteg", "Erfolleg"):
+    targets = related(window.one("label", label), Atspi.RelationType.LABEL_FOR)
+    check(targets == [window.field(label)], f"the label {label} labels {[t.get_role_name() for t in targets]}")
 answer = window.one("combo box", "Mündung")
 check(has_state(answer, Atspi.StateType.FOCUSABLE), "the answer box cannot take the focus")
 window.one("image", "Lëtzebuerger Fändel")
@@ -128,15 +50,18 @@ button = window.one("push button", "Start")
 # The button's own action asks the first question; the menus for kind and mode grey.
 check(press(button), "the button has no action to press")
 check(wait_for(lambda: button.get_name() == "Äntwert"), f"after pressing Start the button reads {button.get_name()!r}")
-check(text_of(window.one("text", "Fro")) == "1", "the question number is not 1 after Start")
-river = text_of(window.one("text", "Floss"))
+check(text_of(window.field("Fro")) == "1", "the question number is not 1 after Start")
+river = text_of(window.field("Floss"))
 check(river != "", "no river is asked")
 
 # An empty answer is wrong, and the judgement can be read.
 check(press(button), "the button cannot be pressed a second time")
 judgement = window.one("text", "Bewäertung")
 check(wait_for(lambda: text_of(judgement).startswith("Falsch! Richteg = ")), f"judgement: {text_of(judgement)!r}")
-check(text_of(window.one("text", "Erfolleg")) == "0 %", "the rate is not 0 %")
+check(text_of(window.field("Erfolleg")) == "0 %", "the rate is not 0 %")
+count = window.field("Richteg")
+check((count.get_name(), text_of(count)) == ("", ""), f"the count before a right answer: {count.get_name()!r}, "
+                                                       f"{text_of(count)!r}")
 
 # The greyed menus' items report not enabled, and pressing one through the bus changes nothing.
 for menu in menus[1:]:
@@ -162,14 +87,6 @@ check(has_state(items(menus[1])[0], Atspi.StateType.CHECKED), "Quell (Land) is n
 
 # The keyboard of a real X server (the Swiss French layout of Luxembourg, AltGr on level 3), read back as a
 # screen reader reads it.
-def keys(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
-
-
-def focused(node):
-    return has_state(node, Atspi.StateType.FOCUSED)
-
-
 typed = [node for node in descendants(answer) if node.get_role_name() == "text"][0]
 extents = Atspi.Component.get_extents(typed, Atspi.CoordType.SCREEN)
 keys("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2), "click", "1")

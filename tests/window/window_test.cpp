@@ -224,24 +224,6 @@ TEST_F(QuizWindowTest, FlagIsTheJpegFromTheResources) {
     EXPECT_LT(bottom.red(), 100);
 }
 
-TEST_F(QuizWindowTest, FieldsAreNamedForScreenReadersAfterTheirLabels) {
-    const std::pair<const char*, const char*> labelled[] = {{"Label1", "edRiver"},
-                                                            {"edQuiz", "cbAnswer"},
-                                                            {"Label2", "edQuestion"},
-                                                            {"Label3", "edCorrect"},
-                                                            {"Label4", "edSuccess"}};
-    for (const auto& [label, field] : labelled) {
-        SCOPED_TRACE(field);
-        EXPECT_EQ(control<QLabel>(label)->buddy(), control<QWidget>(field));
-        EXPECT_EQ(control<QWidget>(field)->accessibleName(), control<QLabel>(label)->text());
-    }
-    for (const char* unlabelled : {"edEval", "Image1"})
-        EXPECT_FALSE(control<QWidget>(unlabelled)->accessibleName().isEmpty()) << unlabelled;
-
-    chooseMenuItem("mQuestions", "mQuestions1");
-    EXPECT_EQ(control<QWidget>("cbAnswer")->accessibleName(), "Quell");
-}
-
 TEST_F(QuizWindowTest, FocusStartsInTheAnswerBoxAndTabAlternatesWithTheButton) {
     auto* answers = control<QComboBox>("cbAnswer");
     auto* button = control<QPushButton>("bButton");

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What the screen reader Orca says to a player of the real program who stays on the button: Xvfb with openbox,
+# a private D-Bus session with the AT-SPI registry, and speech-dispatcher speaking into ALSA's null device.
+#   orca.sh TAVRINO FLESS_TXT
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+tavrino=$1 fless=$2
+
+source "$here/accessibility_bus.sh"
+in_private_session "$0" "$@"
+
+test_name="orca"
+source "$here/../support/display_test.sh"
+
+# A home of our own: Orca's settings, speech-dispatcher's configuration and its socket stay in it, so a screen
+# reader or speech server of the user is neither used nor disturbed.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+    XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$work/orca-settings"
+chmod 700 "$XDG_RUNTIME_DIR"
+# speech-dispatcher plays through PulseAudio by default, which a test machine lacks; Orca then hangs.
+{
+    cat /etc/speech-dispatcher/speechd.conf
+    echo 'AudioOutputMethod "alsa"'
+} >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+
+start_xvfb
+# Orca follows the active window, which only a window manager sets.
+openbox --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
+pids+=($!)
+await 10 "openbox did not start" test -e "$work/openbox-ready"
+
+start_accessibility_bus
+
+cp "$fless" "$work/fless.txt"
+launch "$work" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrino"
+main_window >/dev/null
+
+/usr/bin/python3 "$here/run_orca.py" "$work/orca.log" "$work/orca-settings" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+pids+=("$orca_pid")
+orca_started() {
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended before it started; it printed: $(cat "$work/orca.out")"
+    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null
+}
+await 15 "Orca did not say that it started" orca_started
+
+/usr/bin/python3 "$here/spoken.py" "$work/orca.log" "$work/fless.txt" || {
+    echo "--- what Orca printed:" >&2
+    cat "$work/orca.out" >&2
+    fail "Orca did not say what the player must hear"
+}
+echo "orca: passed"

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window gives a screen reader: its accessible names and relations, and the news of each press.
+
+#include "tests/window/quiz_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ScreenReaderTest = QuizWindow;
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The objects that `object` is related to as `relation`, as the accessibility bus reports them.
+std::vector<QObject*> related(QObject* object, QAccessible::Relation relation) {
+    std::vector<QObject*> targets;
+    for (const auto& [target, kind] : accessible(object)->relations(relation))
+        targets.push_back(target->object());
+    return targets;
+}
+
+TEST_F(ScreenReaderTest, FieldsAreLabelledThroughTheRelationAndNamedOnlyByTheirOwn) {
+    const std::pair<const char*, const char*> labelled[] = {{"Label1", "edRiver"},
+                                                            {"edQuiz", "cbAnswer"},
+                                                            {"Label2", "edQuestion"},
+                                                            {"Label3", "edCorrect"},
+                                                            {"Label4", "edSuccess"}};
+    for (const auto& [label, field] : labelled) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(related(control<QWidget>(field), QAccessible::Label),
+                  std::vector<QObject*>{control<QLabel>(label)});
+        EXPECT_EQ(related(control<QLabel>(label), QAccessible::Labelled),
+                  std::vector<QObject*>{control<QWidget>(field)});
+    }
+    // A read-only field is read as its text alone, so an empty one as empty, not as its label.
+    clickButton();
+    clickButton();
+    for (const char* field : {"edRiver", "edQuestion", "edCorrect", "edSuccess"}) {
+        SCOPED_TRACE(field);
+        QAccessibleInterface* read = accessible(control<QWidget>(field));
+        EXPECT_EQ(read->text(QAccessible::Name), "");
+        EXPECT_EQ(read->text(QAccessible::Value), text(field));
+        ASSERT_NE(read->textInterface(), nullptr);
+        EXPECT_EQ(read->textInterface()->text(0, read->textInterface()->characterCount()), text(field));
+        EXPECT_TRUE(read->state().readOnly);
+    }
+    EXPECT_EQ(text("edCorrect"), "");
+    EXPECT_EQ(accessible(control<QWidget>("edEval"))->text(QAccessible::Name), "Bewäertung");
+    EXPECT_FALSE(accessible(control<QWidget>("Image1"))->text(QAccessible::Name).isEmpty());
+    // The answer box, which takes the focus, is named after its label, whatever the question kind.
+    EXPECT_EQ(accessible(control<QWidget>("cbAnswer"))->text(QAccessible::Name), "Mündung");
+    EXPECT_EQ(accessible(control<QWidget>("Title"))->text(QAccessible::Name),
+              "D'Flëss zu Lëtzebuerg: Mündung (Floss)");
+
+    chooseMenuItem("mQuiz", "mQuizNew");
+    chooseMenuItem("mQuestions", "mQuestions1");
+    EXPECT_EQ(accessible(control<QWidget>("cbAnswer"))->text(QAccessible::Name), "Quell");
+    EXPECT_EQ(accessible(control<QWidget>("Title"))->text(QAccessible::Name),
+              "D'Flëss zu Lëtzebuerg: Quell (Land)");
+}
+
+// Each time the window's notification is shown, which is when a screen reader speaks it (the offscreen
+// platform has no accessibility bus to pass the event on), what it says.
+class AnnouncementTest : public QuizWindow {
+protected:
+    void SetUp() override {
+        QuizWindow::SetUp();
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (accessible(child)->role() == QAccessible::Notification)
+                notification = child;
+        ASSERT_NE(notification, nullptr) << "the window has no notification";
+        notification->installEventFilter(&recorder);
+    }
+
+    // Presses the button and returns what was announced for the press.
+    std::vector<std::string> press() {
+        recorder.shown.clear();
+        clickButton();
+        return recorder.shown;
+    }
+
+    std::string asked() const {
+        return ("Floss " + text("edRiver") + ", Fro " + text("edQuestion")).toStdString();
+    }
+    std::string judged() const {
+        const QString count = text("edCorrect").isEmpty() ? "" : ", Richteg " + text("edCorrect");
+        return (text("edEval") + count + ", Erfolleg " + text("edSuccess")).toStdString();
+    }
+
+    struct Recorder : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                shown.push_back(accessible(watched)->text(QAccessible::Name).toStdString());
+            return false;
+        }
+        std::vector<std::string> shown;
+    } recorder;
+    QWidget* notification = nullptr;
+};
+
+TEST_F(AnnouncementTest, EachPressAnnouncesOnceWhatItChanged) {
+    using News = std::vector<std::string>;
+    // What the window shows once the press is over, read after it.
+    const auto question = [this] { return News{asked() + ", Äntwert"}; };
+    const auto judgement = [this] { return News{judged() + ", Nächst Fro"}; };
+    News said = press();
+    EXPECT_EQ(said, News{"D'Flëss zu Lëtzebuerg: Mündung (Floss), " + asked() + ", Äntwert"});
+    said = press();
+    EXPECT_EQ(said, judgement());
+    EXPECT_TRUE(text("edEval").startsWith("Falsch! Richteg = ")) << text("edEval").toStdString();
+    // The question kind only where it changed.
+    said = press();
+    EXPECT_EQ(said, question());
+    typeAnswer(expectedAnswer(5));
+    said = press();
+    EXPECT_EQ(said, judgement());
+    EXPECT_EQ(text("edEval"), "Richteg!");
+    for (int asking = 3; asking <= 15; ++asking) {
+        SCOPED_TRACE(asking);
+        said = press();
+        EXPECT_EQ(said, question());
+        if (asking < 15) {
+            said = press();
+            EXPECT_EQ(said, judgement());
+        }
+    }
+    // The last judgement is announced once the end-of-quiz box is closed; the caption it leaves is read with
+    // the button, which has the focus again.
+    EXPECT_EQ(closingInformationBoxes([&] { said = press(); },
+                                      [this](QMessageBox*) { EXPECT_TRUE(recorder.shown.empty()); }),
+              1);
+    EXPECT_EQ(said, News{judged()});
+    EXPECT_EQ(buttonCaption(), "Fäerdech");
+    EXPECT_EQ(press(), News{}) << "a press on Fäerdech changes nothing";
+
+    // Unseen: the notification takes no room in the window.
+    EXPECT_TRUE(notification->isVisible());
+    EXPECT_TRUE(notification->size().isEmpty());
+    EXPECT_EQ(notification->focusPolicy(), Qt::NoFocus);
+
+    chooseMenuItem("mQuiz", "mQuizNew");
+    chooseMenuItem("mQuestions", "mQuestions1");
+    said = press();
+    EXPECT_EQ(said, News{"D'Flëss zu Lëtzebuerg: Quell (Land), " + asked() + ", Äntwert"});
+}
+
+} // namespace

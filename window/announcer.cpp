@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace tavrino {
+
+namespace {
+
+QAccessibleInterface* notificationFor(const QString&, QObject* object) {
+    auto* announcer = qobject_cast<Announcer*>(object);
+    return announcer != nullptr ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(notificationFor);
+        return true;
+    }();
+    (void)installed;
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::Announce(const QString& news) {
+    hide();
+    setAccessibleName(news);
+    show();
+}
+
+} // namespace tavrino
