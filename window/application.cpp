@@ -6,6 +6,10 @@
 #include "window/lettering.h"
 #include "window/report.h"
 
+#include <QDir>
+#include <QIcon>
+
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -32,12 +36,47 @@ int& WithUnroundedScaleFactor(int& argc) {
     return argc;
 }
 
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Qt ends with a core dump when, building the application object, it finds no display or no platform plugin.
+// The message it gives first says why; after it, the process ends with a status of its own.
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (qtMessageHandler)
+        qtMessageHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fflush(nullptr);
+        std::_Exit(NoDisplayExitCode);
+    }
+}
+
+int& WhileQtStarts(int& argc) {
+    qtMessageHandler = qInstallMessageHandler(EndOnFatalMessage);
+    return WithUnroundedScaleFactor(argc);
+}
+
+// The name that the desktop entry, the installed icons and the AppStream data go by.
+constexpr auto ApplicationId = "lu.tavrino.Tavrino";
+
+// The icon theme's, where the package installed it there (a theme may restyle it), else the one built in.
+QIcon QuizIcon() {
+    QIcon builtIn;
+    const QDir icons(":/tavrino/icons");
+    for (const QString& file : icons.entryList())
+        builtIn.addFile(icons.filePath(file));
+    return QIcon::fromTheme(ApplicationId, builtIn);
+}
+
 } // namespace
 
-TavrinoApplication::TavrinoApplication(int& argc, char** argv)
-    : QApplication(WithUnroundedScaleFactor(argc), argv) {
+TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(WhileQtStarts(argc), argv) {
+    qInstallMessageHandler(qtMessageHandler);
     std::set_terminate(ReportUncaughtException);
     SetTextFamilies();
+    // On Wayland the compositor finds the icon and the entry in the menus by this name; X11 gets the icon
+    // itself. An icon given with -qwindowicon stays.
+    setDesktopFileName(ApplicationId);
+    if (windowIcon().isNull())
+        setWindowIcon(QuizIcon());
 }
 
 bool TavrinoApplication::notify(QObject* receiver, QEvent* event) {
