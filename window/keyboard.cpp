@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include <utility>
+
 namespace tavrino {
 
 namespace {
@@ -33,6 +35,41 @@ template <typename OnKey> void filterKeyPresses(QObject* watched, OnKey onKey) {
     new KeyPressFilter<OnKey>(watched, onKey);
 }
 
+// Presses the button on a stroke of Return or Enter, and lets a held key press it only once. Qt marks a
+// repeated press as such, but on X11 only when the release and the press that the server sends for each
+// repeat have both arrived; one it leaves unmarked still bears the time of the release just before it.
+class StrokeKeys : public QObject {
+public:
+    explicit StrokeKeys(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter && key->key() != Qt::Key_Space)
+            return false;
+        if (event->type() == QEvent::KeyRelease) {
+            released_ = {key->key(), key->timestamp()};
+            return false;
+        }
+        // A time of 0 is an event's that the window system did not send.
+        const bool repeated = key->isAutoRepeat() ||
+                              (key->timestamp() != 0 && released_ == std::pair(key->key(), key->timestamp()));
+        if (enter && !repeated)
+            button_->click();
+        // Space presses the button on its release, which Qt leaves alone once the repeated press is dropped.
+        return enter || repeated;
+    }
+
+private:
+    QAbstractButton* button_;
+    std::pair<int, quint64> released_;
+};
+
 } // namespace
 
 void DropAltLetters(QWidget* widget) {
@@ -44,12 +81,7 @@ void DropAltLetters(QWidget* widget) {
 }
 
 void PressOnEnter(QAbstractButton* button) {
-    filterKeyPresses(button, [button](QKeyEvent* key) {
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        button->click();
-        return true;
-    });
+    new StrokeKeys(button);
 }
 
 void SelectMenuBarOnF10(QMainWindow* window) {

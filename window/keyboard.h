@@ -15,7 +15,8 @@ namespace tavrino {
 // reports it without Alt, Windows as Ctrl+Alt.
 void DropAltLetters(QWidget* widget);
 
-// Enter and Return on the focused button press it, as Space does.
+// Enter and Return on the focused button press it, as Space does; each of the three presses it once a stroke,
+// however long it is held.
 void PressOnEnter(QAbstractButton* button);
 
 // F10 selects the window's menu bar, as Alt pressed and released alone does.

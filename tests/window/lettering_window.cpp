@@ -7,8 +7,10 @@
 #include "window/lettering.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace {
 
@@ -21,6 +23,52 @@ int inkWidth(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
     const QRect ink = metrics.boundingRect(text);
     return std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
+}
+
+// The first and last columns in which `shown` differs from `empty`, the same widget without its text.
+std::pair<int, int> textColumns(const QImage& shown, const QImage& empty) {
+    int left = -1, right = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixel(x, y) != empty.pixel(x, y)) {
+                left = left < 0 ? x : left;
+                right = x;
+                break;
+            }
+    return {left, right};
+}
+
+// Where the edit's text is inked, in its own pixels, once as it shows it and once as a twin of it that is
+// three times as wide shows it from its first letter, aligned alike.
+struct FieldInk {
+    std::pair<int, int> shown;
+    std::pair<int, int> whole;
+};
+
+FieldInk fieldInk(QLineEdit* edit) {
+    const QString text = edit->text();
+    const QImage shown = edit->grab().toImage();
+    edit->setText({});
+    const QImage empty = edit->grab().toImage();
+    edit->setText(text);
+
+    QLineEdit twin(edit->parentWidget());
+    twin.setFont(edit->font());
+    twin.setPalette(edit->palette());
+    twin.setFrame(edit->hasFrame());
+    twin.setTextMargins(edit->textMargins());
+    twin.setAlignment(edit->alignment());
+    twin.setReadOnly(edit->isReadOnly());
+    twin.resize(3 * edit->width(), edit->height());
+    const QImage twinEmpty = twin.grab().toImage();
+    twin.setText(text);
+    twin.setCursorPosition(0);
+    auto [left, right] = textColumns(twin.grab().toImage(), twinEmpty);
+    // Seen from the edge the text is aligned to.
+    const Qt::Alignment alignment = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+    const int extra = twin.width() - edit->width();
+    const int shift = alignment & Qt::AlignRight ? extra : alignment & Qt::AlignHCenter ? extra / 2 : 0;
+    return {textColumns(shown, empty), {left - shift, right - shift}};
 }
 
 const char* const KindItems[] = {"mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4", "mQuestions5"};
@@ -59,10 +107,17 @@ std::vector<LetteringWindow::Measured> LetteringWindow::showEveryText() {
         answers << fromTable(tavrino::Places[index]);
     for (int index = 1; index <= 17; ++index)
         answers << fromTable(tavrino::Rivers[index]);
+    // A field's text is measured by what it shows: all of it, starting where it starts when nothing scrolls.
     auto showField = [&](tavrino::TextControl field, const char* name, const QString& text) {
         window->SetText(field, text.toStdString());
         auto* edit = control<QLineEdit>(name);
-        measure(edit, text, tavrino::TextRoom(edit));
+        const auto [shown, whole] = fieldInk(edit);
+        EXPECT_EQ(shown, whole) << name << " shows \"" << text.toStdString()
+                                << "\" inked at x = " << shown.first << ".." << shown.second << ", not "
+                                << whole.first << ".." << whole.second;
+        // The room the code fits it into, for the record and for judging how far a stand-in was narrowed.
+        measured.push_back(
+            {edit->objectName(), text, edit->font(), inkWidth(edit->font(), text), tavrino::TextRoom(edit)});
     };
     for (int index = 1; index <= tavrino::AskedRivers; ++index)
         showField(tavrino::TextControl::edRiver, "edRiver", fromTable(tavrino::Rivers[index]));

@@ -21,6 +21,6 @@ protected:
     };
     // Shows every title, label and field text the quiz can show, each in the font its control then has, and
     // checks that it fits: a title with 4 px to spare on either side, a label 3 px before its field, a
-    // field's text without scrolling. Returns what it measured.
+    // field's text whole and from its first letter, as the field draws it. Returns what it measured.
     std::vector<Measured> showEveryText();
 };

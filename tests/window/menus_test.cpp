@@ -19,15 +19,19 @@ namespace {
 
 const char* const KindItems[] = {"mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4", "mQuestions5"};
 
+int distance(QRgb one, QRgb other) {
+    return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other)) +
+           std::abs(qBlue(one) - qBlue(other));
+}
+
 bool isInk(QRgb pixel, QRgb background) {
-    return std::abs(qRed(pixel) - qRed(background)) + std::abs(qGreen(pixel) - qGreen(background)) +
-               std::abs(qBlue(pixel) - qBlue(background)) >
-           90;
+    return distance(pixel, background) > 90;
 }
 
 // The inked pixels of one menu item, as a grid of its rectangle.
 struct ItemInk {
     QRect rect;
+    QRgb background;
     std::vector<std::vector<bool>> ink;
     int firstColumn() const {
         for (int x = 0; x < rect.width(); ++x)
@@ -48,7 +52,8 @@ ItemInk inkOf(const QImage& image, const QRect& rect) {
                                 return a.second < b.second;
                             })->first;
     ItemInk item{
-        rect, std::vector<std::vector<bool>>(size_t(rect.height()), std::vector<bool>(size_t(rect.width())))};
+        rect, background,
+        std::vector<std::vector<bool>>(size_t(rect.height()), std::vector<bool>(size_t(rect.width())))};
     for (int y = 0; y < rect.height(); ++y)
         for (int x = 0; x < rect.width(); ++x)
             item.ink[size_t(y)][size_t(x)] = isInk(image.pixel(rect.x() + x, rect.y() + y), background);
@@ -60,7 +65,8 @@ ItemInk inkOf(const QImage& image, const QRect& rect) {
 class ChoiceMenus : public QuizWindow {
 protected:
     // Which items of the open menu show something before their text, by name; checks that what they show is
-    // a plain mark, not a box: no row or column of it is inked across its whole extent.
+    // a plain mark, not a box (no row or column of it is inked across its whole extent), in the colour of the
+    // item's text.
     std::map<std::string, bool> markedItems(const char* menuName) {
         if (!openMenu(menuName))
             throw std::runtime_error(std::string("the menu ") + menuName + " does not open");
@@ -100,6 +106,22 @@ protected:
                     inked += item.ink[size_t(y)][size_t(x)] ? 1 : 0;
                 EXPECT_LT(inked, box.height() * 9 / 10) << "column " << x;
             }
+            // The text's colour is where its ink is strongest; the mark's stroke, some pixels wide, has a
+            // core of that colour, which a lighter or greyed one lacks.
+            const auto pixel = [&](int x, int y) {
+                return image.pixel(item.rect.x() + x, item.rect.y() + y);
+            };
+            QRgb text = item.background;
+            for (int y = 0; y < item.rect.height(); ++y)
+                for (int x = markEnd; x < item.rect.width(); ++x)
+                    if (distance(pixel(x, y), item.background) > distance(text, item.background))
+                        text = pixel(x, y);
+            int core = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    core += distance(pixel(x, y), text) <= 24 ? 1 : 0;
+            EXPECT_GE(core, 3) << "pixels of the mark in the text's colour #" << std::hex
+                               << (text & RGB_MASK);
         }
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000));
