@@ -2,69 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What a screen reader gets from the running quiz, read and driven through the AT-SPI accessibility bus."""
+import os
 import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-TITLE = "D'Flëss zu Lëtzebuerg"
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, file=sys.stderr)
-
-
-def wait_for(predicate, seconds=5.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if predicate():
-            return True
-        time.sleep(0.05)
-    return predicate()
-
-
-def find_application():
-    found = []
-
-    def search():
-        desktop = Atspi.get_desktop(0)
-        for index in range(desktop.get_child_count()):
-            application = desktop.get_child_at_index(index)
-            if application is not None and application.get_name() == "tavrino" and application.get_child_count() > 0:
-                found.append(application)
-                return True
-        return False
-
-    if not wait_for(search, 15):
-        sys.exit("the quiz did not appear on the accessibility bus")
-    return found[0]
-
-
-def descendants(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
-
-
-def has_state(node, state):
-    return node.get_state_set().contains(state)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibility import (  # noqa: E402
+    TITLE, Atspi, check, descendants, failures, find_application, has_state, text_of, wait_for)
 
 
 def enabled(node):
     return has_state(node, Atspi.StateType.ENABLED) and has_state(node, Atspi.StateType.SENSITIVE)
-
-
-def text_of(node):
-    return Atspi.Text.get_text(node, 0, -1)
 
 
 class Window:
