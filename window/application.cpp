@@ -6,8 +6,8 @@
 #include "window/lettering.h"
 #include "window/report.h"
 
-#include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,13 +57,26 @@ int& WhileQtStarts(int& argc) {
 // The name that the desktop entry, the installed icons and the AppStream data go by.
 constexpr auto ApplicationId = "lu.tavrino.Tavrino";
 
-// The icon theme's, where the package installed it there (a theme may restyle it), else the one built in.
+// The sizes a window manager draws a window's own icon at: title bar, task bar, window switcher. Desktops
+// that show it larger take the desktop entry's icon.
+constexpr int WindowIconSizes[] = {16, 32, 48, 64};
+
+// The icon as the package installs it into the hicolor theme, where there is one, else the one built in.
+// Found by its file names: QIcon::fromTheme would parse hicolor's index of some 3,800 lines and search its
+// hundreds of folders, about a fifth of the program's start-up. Pictures are read only when the window needs
+// them.
 QIcon QuizIcon() {
-    QIcon builtIn;
-    const QDir icons(":/tavrino/icons");
-    for (const QString& file : icons.entryList())
-        builtIn.addFile(icons.filePath(file));
-    return QIcon::fromTheme(ApplicationId, builtIn);
+    QIcon installed, builtIn;
+    for (const int size : WindowIconSizes) {
+        const QSize pixels(size, size);
+        const QString file =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QString("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(ApplicationId));
+        if (!file.isEmpty())
+            installed.addFile(file, pixels);
+        builtIn.addFile(QString(":/tavrino/icons/%1.png").arg(size), pixels);
+    }
+    return installed.isNull() ? builtIn : installed;
 }
 
 } // namespace

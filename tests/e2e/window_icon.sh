@@ -4,8 +4,9 @@
 #
 # The window's icon on X11 (_NET_WM_ICON), pixel for pixel the quiz's pictures:
 #   window_icon.sh CASE TAVRINO ICONPROBE FLESS_TXT ICONS_DIR
-#   CASE: builtin (no icon theme holds the quiz's icon: the one built in, in all its sizes) or theme (an icon
-#         theme holds it in two sizes, as an installed package would: the window takes the theme's)
+#   CASE: builtin (no icon theme holds the quiz's icon: the one built in, in the four sizes a window manager
+#         draws) or theme (the hicolor theme holds it in two of them, as the installed package does in all: the
+#         window takes the theme's)
 set -euo pipefail
 
 case_name=$1 tavrino=$2 iconprobe=$3 fless=$4 icons=$5
@@ -16,7 +17,7 @@ test_name="window icon $case_name"
 share=$work/share
 mkdir -p "$share" "$work/home"
 case $case_name in
-builtin) sizes="16x16 32x32 48x48 64x64 128x128 256x256" ;;
+builtin) sizes="16x16 32x32 48x48 64x64" ;;
 theme)
     sizes="32x32 64x64"
     theme=$share/icons/hicolor
