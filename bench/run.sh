@@ -80,7 +80,7 @@ probe() {
 # A first start of each fills the caches; it is not counted.
 for name in "${programs[@]}"; do probe "$name" >/dev/null; done
 for i in $(seq "$runs"); do
-    # Rotating which starts first, so none always runs right after the same other.
+    # Rotating which of the three starts first.
     for j in 0 1 2; do
         name=${programs[$(((i + j) % 3))]}
         probe "$name" >>"$work/$name.runs"
