@@ -9,6 +9,8 @@ import os
 import re
 import sys
 
+# The tests write nothing into the source tree, so no compiled copy of the module beside it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibility import (  # noqa: E402
     TITLE, Atspi, check, descendants, failures, find_application, has_state, text_of, wait_for)
