@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct Text {
@@ -22,10 +24,11 @@ struct Text {
     // 0: the application font, as the button has.
     int Pixels;
     bool Bold;
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 constexpr Text Texts[] = {
-    {"D'Flëss zu Lëtzebuerg: Mündung (Floss)", 15, 10, 568, 41, 23, true},
+    {"D'Flëss zu Lëtzebuerg: Mündung (Floss)", 15, 10, 568, 41, 23, true, Qt::AlignHCenter | Qt::AlignTop},
     {"Floss", 189, 84, 31, 17, 13, true},
     {"Mündung", 189, 132, 60, 17, 13, true},
     {"Fro", 448, 84, 20, 17, 13, true},
@@ -33,7 +36,7 @@ constexpr Text Texts[] = {
     {"Erfolleg", 448, 180, 48, 17, 13, true},
     // The fields are empty at the start, but their face is loaded for their height.
     {"", 256, 80, 144, 25, 13, false},
-    {"Start", 488, 232, 81, 30, 0, false},
+    {"Start", 488, 232, 81, 30, 0, false, Qt::AlignCenter},
 };
 
 } // namespace
@@ -58,12 +61,15 @@ int main(int argc, char* argv[]) {
     for (const Text& text : Texts) {
         auto* label = new QLabel(QString::fromUtf8(text.Shown), client);
         label->setGeometry(text.X, text.Y, text.Width, text.Height);
+        label->setAlignment(text.Alignment);
         if (text.Pixels > 0) {
             QFont font = label->font();
             font.setBold(text.Bold);
             label->setFont(font);
             tavrino::SetPixelSize(label, text.Pixels);
         }
+        // As the quiz fits its labels to their texts.
+        label->resize(std::max(text.Width, label->sizeHint().width()), text.Height);
     }
     window.setCentralWidget(client);
     window.resize(582, 275 + window.menuBar()->sizeHint().height());
