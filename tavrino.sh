@@ -3,16 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Builds Tavrino and either starts the quiz or runs every test.
-#   ./tavrino.sh run    build, then start the quiz with the shipped fless.txt
-#   ./tavrino.sh test   build, then run the whole test suite through ctest
+#   ./tavrino.sh run    install what building and playing need, build the programs, start the quiz with the
+#                       shipped fless.txt
+#   ./tavrino.sh test   install everything the tests need too, build everything, run the whole test suite
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/tests/support/stages.sh"
 build=${TAVRINO_BUILD_DIR:-$here/build}
 
-packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
-    fonts-liberation2 fonts-croscore fonts-freefont-ttf
+# What building the programs and playing need: the window's fonts, and Qt's Wayland plugin, which the Debian
+# package recommends, so the quiz runs natively on a Wayland desktop.
+run_packages=(cmake make g++ qt6-base-dev qt6-wayland fonts-dejavu-core
+    fonts-liberation2 fonts-croscore fonts-freefont-ttf)
+# The tests and benchmarks need these besides.
+test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     xvfb xdotool x11-xserver-utils x11-xkb-utils
     dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca python3-pyatspi speech-dispatcher openbox
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
@@ -20,9 +25,10 @@ packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     lintian reuse git python3-debian man-db groff-base
     g++-mingw-w64-x86-64-posix wine64 googletest)
 
+# install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -35,18 +41,32 @@ install_missing() {
         --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
-build_all() {
-    install_missing
-    build_into "$build" -DTAVRINO_BUILD_BENCH=ON
+# Whether $WAYLAND_DISPLAY or $DISPLAY names a display that is there: a listening socket of the compositor, or
+# of the X server (a local one, or host:N over TCP as ssh's forwarding gives). Asked in the shell, since the
+# tools that ask an X server are test packages, and Qt aborts with a core dump when it cannot reach one.
+display_reachable() {
+    if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        local socket=$WAYLAND_DISPLAY
+        [ "${socket#/}" != "$socket" ] || socket=${XDG_RUNTIME_DIR:-}/$socket
+        [ -S "$socket" ] && return
+    fi
+    [[ ${DISPLAY:-} =~ ^(unix)?([^:]*):([0-9]+)(\.[0-9]+)?$ ]] || return 1
+    local host=${BASH_REMATCH[2]} number=${BASH_REMATCH[3]}
+    if [ -z "$host" ] || [ -n "${BASH_REMATCH[1]}" ]; then
+        [ -S "/tmp/.X11-unix/X$number" ]
+    else
+        (exec 3<>"/dev/tcp/$host/$((6000 + number))") 2>/dev/null
+    fi
 }
 
 case "${1:-}" in
 run)
-    build_all
-    # Qt aborts with a core dump when it cannot reach a display; say so in one line instead.
-    if [ -z "${WAYLAND_DISPLAY:-}" ] && ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-        echo "Built $build/window/tavrino, but there is no display to start it on (DISPLAY='${DISPLAY:-}')." >&2
+    install_missing "${run_packages[@]}"
+    # Only the programs: the quiz and fless-check.
+    build_into "$build" -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF
+    if ! display_reachable; then
+        echo "Built $build/window/tavrino, but there is no display to start it on" \
+            "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}')." >&2
         exit 1
     fi
     # The quiz reads fless.txt from its current directory.
@@ -54,7 +74,9 @@ run)
     exec "$build/window/tavrino"
     ;;
 test)
-    build_all
+    install_missing "${test_packages[@]}"
+    # The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
+    build_into "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCH=ON
     "$here/tests/windows/run.sh" "$build/windows"
     "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.

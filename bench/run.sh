@@ -48,6 +48,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { r = a / b; printf (r < 0.01) ? "%.1e"
 # Prints "yes" or "no": whether ratio $1 is at most $2.
 within() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "yes" : "no" }'; }
 
+us() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1e3 }'; }
+ms() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1e6 }'; }
+
 rows=()
 # row FIGURE VALUE PEER-NAME PEER-VALUE RATIO TARGET MET
 row() { rows+=("$(printf '%-34s %14s  %-22s %14s %7s %8s %4s' "$@")"); }
@@ -57,48 +60,69 @@ echo "Start-up: $runs runs of each program on Xvfb ..." >&2
 start_display "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 xvfb=$xvfb_pid
 
-mkdir "$work/quiz" "$work/bare"
+# The quiz, the bare window, and the same-look window: the bare one showing the quiz's texts in its faces.
+programs=(quiz bare look)
+mkdir "$work/quiz" "$work/bare" "$work/look"
 cp "$here/resources/fless.txt" "$work/quiz/"
 # The probe takes a prefix of the window's name, the pattern without its anchor.
-quiz_title=${main_title#^}
-bare_title="Bare window"
+declare -A title=([quiz]=${main_title#^} [bare]="Bare window" [look]="Same-look window")
+declare -A program=([quiz]=$tavrino_program [bare]=$bare_window_program [look]=$same_look_window_program)
+declare -A peer=([bare]="bare Qt window" [look]="same-look window")
 
-# probe NAME: one start-up of program NAME, appending "MS PEAK_KIB" to $work/NAME.runs
+# probe NAME [WRAPPER...]: one start-up of program NAME, run by WRAPPER if given; prints "MS PEAK_KIB"
 probe() {
-    local name=$1 title directory program
-    if [ "$name" = quiz ]; then
-        title=$quiz_title directory=$work/quiz program=$tavrino_program
-    else
-        title=$bare_title directory=$work/bare program=$bare_window_program
-    fi
-    "$startup_probe_program" "$title" "$directory" "$program" 2>>"$work/$name.log" >>"$work/$name.runs" ||
+    local name=$1
+    shift
+    "$startup_probe_program" "${title[$name]}" "$work/$name" "$@" "${program[$name]}" 2>>"$work/$name.log" ||
         fail "start-up of $name failed: $(tail -n 5 "$work/$name.log")"
 }
 
 # A first start of each fills the caches; it is not counted.
-probe quiz
-probe bare
-: >"$work/quiz.runs"
-: >"$work/bare.runs"
+for name in "${programs[@]}"; do probe "$name" >/dev/null; done
 for i in $(seq "$runs"); do
-    # Alternating which starts first, so neither always runs right after the other.
-    if ((i % 2)); then
-        probe quiz
-        probe bare
-    else
-        probe bare
-        probe quiz
-    fi
+    # Rotating which of the three starts first.
+    for j in 0 1 2; do
+        name=${programs[$(((i + j) % 3))]}
+        probe "$name" >>"$work/$name.runs"
+    done
 done
-quiz_ms=$(cut -d' ' -f1 "$work/quiz.runs" | median)
-bare_ms=$(cut -d' ' -f1 "$work/bare.runs" | median)
-quiz_kib=$(cut -d' ' -f2 "$work/quiz.runs" | median)
-bare_kib=$(cut -d' ' -f2 "$work/bare.runs" | median)
-r=$(ratio "$quiz_ms" "$bare_ms")
-row "Start-up to mapped, ms (median)" "$(printf '%.1f' "$quiz_ms")" "bare Qt window" "$(printf '%.1f' "$bare_ms")" \
-    "$r" "<=1.10" "$(within "$r" 1.10)"
-r=$(ratio "$quiz_kib" "$bare_kib")
-row "Peak RSS when ready, KiB (median)" "$quiz_kib" "bare Qt window" "$bare_kib" "$r" "<=1.10" "$(within "$r" 1.10)"
+declare -A millis kib
+for name in "${programs[@]}"; do
+    millis[$name]=$(cut -d' ' -f1 "$work/$name.runs" | median)
+    kib[$name]=$(cut -d' ' -f2 "$work/$name.runs" | median)
+done
+# The targets are set against the bare window; the same-look window shows what the look itself costs.
+for figure in millis kib; do
+    for floor in bare look; do
+        if [ "$figure" = millis ]; then
+            value=${millis[quiz]} peer_value=${millis[$floor]} name="Start-up to mapped, ms (median)" shown=%.1f
+        else
+            value=${kib[quiz]} peer_value=${kib[$floor]} name="Peak RSS when ready, KiB (median)" shown=%.0f
+        fi
+        r=$(ratio "$value" "$peer_value")
+        if [ "$floor" = bare ]; then target=("<=1.10" "$(within "$r" 1.10)"); else target=("" ""); fi
+        # shellcheck disable=SC2059
+        row "$name" "$(printf "$shown" "$value")" "${peer[$floor]}" "$(printf "$shown" "$peer_value")" "$r" \
+            "${target[@]}"
+    done
+done
+
+# Instructions until mapped and idle, under callgrind: a figure that the load of a shared machine does not move.
+if command -v valgrind >/dev/null; then
+    echo "Start-up: instruction counts under callgrind ..." >&2
+    declare -A instructions
+    for name in "${programs[@]}"; do
+        probe "$name" "$(command -v valgrind)" --tool=callgrind --callgrind-out-file="$work/$name.callgrind" >/dev/null
+        instructions[$name]=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/$name.callgrind")
+        [ -n "${instructions[$name]}" ] || fail "no instruction count in $work/$name.callgrind"
+    done
+    for floor in bare look; do
+        row "Start-up, M instructions" "$(ms "${instructions[quiz]}")" "${peer[$floor]}" \
+            "$(ms "${instructions[$floor]}")" "$(ratio "${instructions[quiz]}" "${instructions[$floor]}")" "" ""
+    done
+else
+    echo "Start-up: no valgrind, so no instruction counts" >&2
+fi
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null || true
 xvfb=
@@ -134,8 +158,6 @@ bench_value() {
               .real_time * ({"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[.time_unit])
           else .[$field] end' "$1" || fail "no median of $2${3:+ ($3)} in $1"
 }
-us() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1e3 }'; }
-ms() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1e6 }'; }
 
 rr_fless=$(bench_value "$work/read.json" ReadRivers/fless)
 rr_line64=$(bench_value "$work/read.json" ReadRivers/line64)

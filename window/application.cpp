@@ -6,6 +6,10 @@
 #include "window/lettering.h"
 #include "window/report.h"
 
+#include <QIcon>
+#include <QStandardPaths>
+
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -32,12 +36,60 @@ int& WithUnroundedScaleFactor(int& argc) {
     return argc;
 }
 
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Qt ends with a core dump when, building the application object, it finds no display or no platform plugin.
+// The message it gives first says why; after it, the process ends with a status of its own.
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (qtMessageHandler)
+        qtMessageHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fflush(nullptr);
+        std::_Exit(NoDisplayExitCode);
+    }
+}
+
+int& WhileQtStarts(int& argc) {
+    qtMessageHandler = qInstallMessageHandler(EndOnFatalMessage);
+    return WithUnroundedScaleFactor(argc);
+}
+
+// The name that the desktop entry, the installed icons and the AppStream data go by.
+constexpr auto ApplicationId = "lu.tavrino.Tavrino";
+
+// The sizes a window manager draws a window's own icon at: title bar, task bar, window switcher. Desktops
+// that show it larger take the desktop entry's icon.
+constexpr int WindowIconSizes[] = {16, 32, 48, 64};
+
+// The icon as the package installs it into the hicolor theme, where there is one, else the one built in.
+// Found by its file names: QIcon::fromTheme would parse hicolor's index of some 3,800 lines and search its
+// hundreds of folders, about a fifth of the program's start-up. Pictures are read only when the window needs
+// them.
+QIcon QuizIcon() {
+    QIcon installed, builtIn;
+    for (const int size : WindowIconSizes) {
+        const QSize pixels(size, size);
+        const QString file =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QString("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(ApplicationId));
+        if (!file.isEmpty())
+            installed.addFile(file, pixels);
+        builtIn.addFile(QString(":/tavrino/icons/%1.png").arg(size), pixels);
+    }
+    return installed.isNull() ? builtIn : installed;
+}
+
 } // namespace
 
-TavrinoApplication::TavrinoApplication(int& argc, char** argv)
-    : QApplication(WithUnroundedScaleFactor(argc), argv) {
+TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(WhileQtStarts(argc), argv) {
+    qInstallMessageHandler(qtMessageHandler);
     std::set_terminate(ReportUncaughtException);
     SetTextFamilies();
+    // On Wayland the compositor finds the icon and the entry in the menus by this name; X11 gets the icon
+    // itself. An icon given with -qwindowicon stays.
+    setDesktopFileName(ApplicationId);
+    if (windowIcon().isNull())
+        setWindowIcon(QuizIcon());
 }
 
 bool TavrinoApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "window/exitstatus.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -13,16 +15,12 @@ namespace tavrino {
 
 // The application object; its additions are the nets for exceptions that nothing else caught: one around
 // event delivery, and from its construction on, the report for an exception that would end the program.
-// Its windows follow the desktop's scale factor, unrounded (see application.cpp).
+// Its windows follow the desktop's scale factor, unrounded (see application.cpp), and carry the quiz's icon.
 class TavrinoApplication : public QApplication {
 public:
     TavrinoApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Exit code after the report of an exception that the program cannot go on from (the main window could not be
-// created, or nothing caught it) was answered with OK.
-inline constexpr int UnhandledExceptionExitCode = 217;
 
 // Creates the main window, shows it and runs the event loop; returns the process's exit code.
 int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow);

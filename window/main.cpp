@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/application.h"
+#include "window/commandline.h"
 #include "window/tavrino.h"
 
 int main(int argc, char* argv[]) {
+    // Before the application object, which needs a display.
+    if (const auto status = tavrino::AnswerCommandLine(argc, argv))
+        return *status;
     tavrino::TavrinoApplication application(argc, argv);
     return tavrino::RunMainWindow([] { return std::make_unique<tavrino::TfTavrino>(); });
 }

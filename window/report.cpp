@@ -3,6 +3,8 @@
 
 #include "window/report.h"
 
+#include "window/exitstatus.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,7 +54,7 @@ void ReportException(std::exception_ptr error) {
     static bool reporting = false;
     // An exception while the report is open means the program cannot go on sensibly.
     if (reporting)
-        EndNow(1);
+        EndNow(AbortExitCode);
     reporting = true;
 
     QMessageBox box(QMessageBox::Critical, ReportCaption(), ReportText(MessageOf(error)));
@@ -68,7 +70,7 @@ void ReportException(std::exception_ptr error) {
     box.exec();
 
     if (box.clickedButton() == abort)
-        EndNow(1);
+        EndNow(AbortExitCode);
     reporting = false;
 }
 

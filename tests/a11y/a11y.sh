@@ -10,9 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 fless=$2
 
-source "$here/accessibility_bus.sh"
-in_private_session "$0" "$@"
-
+source "$here/../support/accessibility.sh"
 test_name="a11y"
 source "$here/../support/display_test.sh"
 
@@ -23,8 +21,7 @@ setxkbmap -layout ch -variant fr
 start_accessibility_bus
 
 cp "$fless" "$work/fless.txt"
-# Qt speaks to the accessibility bus only when a screen reader is on, or when told to.
-launch "$work" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrino"
+launch "$work" "${accessible[@]}" "$tavrino"
 main_window >/dev/null
 
 /usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader's view is not as it must be"

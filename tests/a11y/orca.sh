@@ -10,8 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 fless=$2
 
-source "$here/accessibility_bus.sh"
-in_private_session "$0" "$@"
+source "$here/../support/accessibility.sh"
 
 test_name="orca"
 source "$here/../support/display_test.sh"
@@ -38,7 +37,7 @@ await 10 "openbox did not start" test -e "$work/openbox-ready"
 start_accessibility_bus
 
 cp "$fless" "$work/fless.txt"
-launch "$work" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrino"
+launch "$work" "${accessible[@]}" "$tavrino"
 main_window >/dev/null
 
 /usr/bin/python3 "$here/run_orca.py" "$work/orca.log" "$work/orca-settings" >"$work/orca.out" 2>&1 &

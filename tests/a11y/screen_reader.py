@@ -2,11 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What a screen reader gets from the running quiz, read and driven through the AT-SPI accessibility bus."""
+import os
 import sys
 import time
 
-from atspi_quiz import TITLE, Atspi, check, descendants, enabled, failures, focused, has_state, keys, main_window, \
-    press, related, text_of, wait_for
+# The tests write nothing into the source tree, so no compiled copy of the module beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibility import (  # noqa: E402
+    TITLE, Atspi, check, descendants, enabled, failures, focused, has_state, keys, main_window, press, related,
+    text_of, wait_for)
 
 window = main_window()
 check(window.title() == [TITLE + ": Mündung (Floss)"], f"title: {window.title()}")

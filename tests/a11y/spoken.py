@@ -9,10 +9,14 @@ that the press changed: the question (with the question kind where it is new), o
 count and the rate; and the button's new caption.
     spoken.py ORCA_LOG FLESS_TXT
 """
+import os
 import re
 import sys
 
-from atspi_quiz import check, failures, focused, keys, main_window, text_of, wait_for
+# The tests write nothing into the source tree, so no compiled copy of the module beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessibility import check, failures, focused, keys, main_window, text_of, wait_for  # noqa: E402
 
 orca_log, fless = sys.argv[1:3]
 KIND = "Mündung (Floss)"

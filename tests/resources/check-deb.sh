@@ -62,6 +62,11 @@ case $depends in
 *libqt6widgets6*) ;;
 *) fail "Depends does not name the Qt Widgets library: '$depends'" ;;
 esac
+recommends=$(dpkg-deb -f "$deb" Recommends)
+case $recommends in
+*qt6-wayland*) ;;
+*) fail "Recommends does not name Qt's Wayland plugin: '$recommends'" ;;
+esac
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no Description"
 

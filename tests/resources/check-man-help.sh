@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Keeps a manual page in step with its program's --help: every line of the help, cut where it has a run of
-# blanks (its columns), must stand in the rendered page. Line breaks, blanks and hyphenation do not count, and
-# the "Usage: " before the synopsis is dropped; the page may say more than the help.
+# blanks (its columns), must stand in the rendered page. Line breaks, blanks and hyphenation do not count, the
+# "Usage: " before the synopsis is dropped, and a heading may be a section title; the page may say more than
+# the help.
 #   usage: check-man-help.sh PROGRAM PAGE
 set -eu
 program=$1
@@ -17,6 +18,10 @@ text=$(groff -K utf-8 -man -Tutf8 -rLL=2000n -rHY=0 -P-cbou -ww "$page" | flatte
 
 missing=$(printf '%s\n' "$help" | sed 's/^Usage: //; s/   */\n/g' | while IFS= read -r segment; do
     segment=$(printf '%s' "$segment" | flatten | sed 's/^ //; s/ $//')
+    # A heading of the help ("Exit status:") may stand in the page as a section's title, in capitals or not.
+    case $segment in
+    *:) printf '%s\n' "$text" | grep -qiF -- "${segment%:}" && continue ;;
+    esac
     case " $text " in
     *" $segment "* | *" $segment"[.,:\;]*) ;;
     *) printf '  %s\n' "$segment" ;;

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The running quiz as a client of the AT-SPI accessibility bus finds, reads and drives it."""
+"""The running quiz as a client of the AT-SPI accessibility bus sees it: finding it, walking its nodes, reading
+and driving it, waiting."""
 import subprocess
 import sys
 import time
@@ -12,6 +13,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 TITLE = "D'Flëss zu Lëtzebuerg"
+# What check() found wrong; a script ends with status 1 when it is not empty.
 failures = []
 
 

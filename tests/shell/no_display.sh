@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What the real program answers with no display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset):
+# --help and --version on standard output with status 0, a wrong command line with a hint and status 2, and
+# Qt's failure to start, for want of a display or of the platform plugin asked for, with status 1 and no
+# core dump.
+#   no_display.sh TAVRINO VERSION
+set -euo pipefail
+tavrino=$1 version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL (tavrino $shown): $*"
+    failures=$((failures + 1))
+}
+
+# run ARGUMENT...: runs the program in an empty folder, its output in $out and $err, its status in $code.
+run() {
+    shown="$*" code=0
+    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tavrino" "$@") \
+        >"$work/out" 2>"$work/err" </dev/null || code=$?
+    out=$(cat "$work/out") err=$(cat "$work/err")
+}
+
+expect_code() { [ "$code" -eq "$1" ] || fail "status $code, not $1; it said: $out $err"; }
+
+run --help
+expect_code 0
+[ "$(head -n 1 <<<"$out")" = "Usage: tavrino [OPTION]..." ] || fail "the help does not begin with its usage line"
+grep -q '^Exit status:$' <<<"$out" || fail "the help lists no exit status"
+[ -z "$err" ] || fail "wrote to standard error: $err"
+
+run -platform wayland -style Fusion --version
+expect_code 0
+[ "$(head -n 1 <<<"$out")" = "tavrino (Tavrino) $version" ] || fail "the version's first line is '$(head -n 1 <<<"$out")'"
+[ -z "$err" ] || fail "wrote to standard error: $err"
+
+hint="Try 'tavrino --help' for more information."
+for wrong in --bogus -platform fless.txt --platform; do
+    run "$wrong"
+    expect_code 2
+    [ -z "$out" ] || fail "wrote to standard output: $out"
+    [ "$(wc -l <<<"$err")" -eq 2 ] && [ "$(tail -n 1 <<<"$err")" = "$hint" ] ||
+        fail "standard error is not one line of problem and the hint: $err"
+done
+
+if [ -w /dev/full ]; then
+    shown="--help >/dev/full" code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$tavrino" --help >/dev/full 2>/dev/null || code=$?
+    expect_code 2
+fi
+
+# Qt's own option reaches Qt: it looks for the plugin it names.
+run -platform no-such-plugin
+expect_code 1
+grep -q 'platform plugin "no-such-plugin"' <<<"$err" || fail "Qt did not say which plugin it missed: $err"
+
+run
+expect_code 1
+grep -q 'could not connect to display' <<<"$err" || fail "Qt did not say it found no display: $err"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the command line is answered without a display"
