@@ -3,7 +3,6 @@
 
 #include "data/riverparser.h"
 
-#include "data/linereader.h"
 #include "data/vocabulary.h"
 
 #include <array>
@@ -27,54 +26,70 @@ public:
     RecordReader(ByteSource& source, RiverParseObserver* observer) : reader_(source), observer_(observer) {}
 
     void Parse(TLuxRivers& LuxRivers) {
-        while (end_.Records < AskedRivers && !reader_.AtEnd()) {
-            const long long number = reader_.LineNumber();
-            reader_.TakeLine(line_);
-            if (line_.empty()) {
-                reader_.SkipLineEnd();
-                continue;
-            }
-            TLuxRiver& river = LuxRivers[++end_.Records];
-            Store(river, RiverField::River, number, true);
-            for (auto field : {RiverField::SourcePlace, RiverField::SourceCountry, RiverField::MouthPlace,
-                               RiverField::MouthCountry, RiverField::MouthRiver}) {
-                const long long at = reader_.LineNumber();
-                Store(river, field, at, reader_.TakeLine(line_));
-            }
+        if (observer_ == nullptr) {
+            ReadRecords(LuxRivers);
+            return;
         }
-        if (observer_ != nullptr)
-            Finish();
+        try {
+            ReadRecords(LuxRivers);
+        } catch (const EInOutError&) {
+            if (const auto& failure = reader_.Failure())
+                observer_->ReadFailed(*failure, false);
+            throw;
+        }
+        reader_.EndInputOnFailure();
+        ReadOn();
     }
 
 private:
+    // The quiz's own reading: empty lines where a record starts are skipped, and a record is the six
+    // lines from there, empty ones included.
+    void ReadRecords(TLuxRivers& LuxRivers) {
+        while (end_.Records < AskedRivers && !reader_.AtEnd()) {
+            reader_.TakeLine(line_);
+            if (line_.empty()) {
+                Report(LineUse::Skipped, RiverField::River, line_, reader_.SkipLineEnd());
+                continue;
+            }
+            TLuxRiver& river = LuxRivers[++end_.Records];
+            Store(river, RiverField::River, true);
+            for (auto field : {RiverField::SourcePlace, RiverField::SourceCountry, RiverField::MouthPlace,
+                               RiverField::MouthCountry, RiverField::MouthRiver})
+                Store(river, field, reader_.TakeLine(line_));
+        }
+    }
+
     // Stores the line just taken, then moves past its line end. The line is moved, not copied, so a very
     // long one is held once; TakeLine clears it before it is used again.
-    void Store(TLuxRiver& river, RiverField field, long long number, bool present) {
-        if (observer_ != nullptr)
-            observer_->FieldRead({end_.Records, field, number, line_, !present});
+    void Store(TLuxRiver& river, RiverField field, bool present) {
         std::string& target = river.*FieldMembers[static_cast<std::size_t>(field) - 1];
         if (IsCountry(field))
             target = DecodeCountry(line_);
         else
             target = std::move(line_);
-        reader_.SkipLineEnd();
+        const LineEnd end = reader_.SkipLineEnd();
+        if (present)
+            Report(LineUse::Field, field, IsCountry(field) ? line_ : target, end);
     }
 
-    // Reads on to tell the observer what the table does not show.
-    void Finish() {
-        while (!reader_.AtEnd()) {
-            const long long number = reader_.LineNumber();
+    void Report(LineUse use, RiverField field, std::string_view bytes, LineEnd end) {
+        if (observer_ != nullptr)
+            observer_->LineRead({reader_.LastLine(), reader_.LineStart(), reader_.LineStop(), end, bytes, use,
+                                 use == LineUse::Field ? end_.Records : 0, field});
+    }
+
+    // Reads on, for the observer, what the table does not show.
+    void ReadOn() {
+        while (end_.Records == AskedRivers && observer_->ReadOn() && !reader_.AtEnd()) {
             reader_.TakeLine(line_);
-            if (!line_.empty()) {
-                end_.LineAfterRecords = number;
-                break;
-            }
-            reader_.SkipLineEnd();
+            Report(LineUse::AfterRecords, RiverField::River, line_, reader_.SkipLineEnd());
         }
-        if (!end_.LineAfterRecords && reader_.MetMark()) {
+        if (reader_.MetMark()) {
             end_.MarkLine = reader_.LineNumber();
             end_.BytesAfterMark = reader_.BytesAfterMark();
         }
+        if (const auto& failure = reader_.Failure())
+            observer_->ReadFailed(*failure, true);
         end_.LastLine = reader_.LastLine();
         observer_->Ended(end_);
     }

@@ -4,8 +4,9 @@
 // The Windows branch of the file reader: the error numbers that Windows itself reports, sharing with other
 // handles and processes, and bytes read without text-mode translation.
 #include "data/filesource.h"
+#include "data/ioerrors.h"
 #include "data/rivers.h"
-#include "tests/data/samplerecords.h"
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace flesscheck {
@@ -13,8 +13,8 @@ namespace flesscheck {
 // One line of the file, as far as the river parser read it.
 struct FileLine {
     long long Number;
-    std::optional<std::string> Bytes; // nothing for a line after the fifteenth record, which goes unread
-    bool MadeByLfCr = false;          // the empty line between an LF and a CR
+    std::optional<std::string_view> Bytes; // nothing for a line after the fifteenth record, which goes unread
+    bool MadeByLfCr = false;               // the empty line between an LF and a CR
 };
 
 inline constexpr int FieldsPerRecord = 6;
