@@ -4,6 +4,7 @@
 #include "data/linereader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -18,18 +19,26 @@ bool EndsLine(char c) {
     return c == '\n' || c == '\r' || c == EndOfFileMark;
 }
 
-// The first LF, CR or byte 26 in [from, to), or to. Eight bytes at a time: all three lie below 27, which
-// one test on a word finds, and the rare other bytes below 27 (a tab, say) are sorted out one by one.
+// The first LF, CR or byte 26 in [from, to), or to. Eight bytes at a time: all three lie below 27, and
+// one test on a word marks its bytes below 27, the first of them exactly; the rare other bytes below 27
+// (a tab, say) are passed over one by one.
 const char* FindLineEnd(const char* from, const char* to) {
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Highs = 0x8080808080808080;
-    for (; to - from >= 8; from += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, from, sizeof word);
-        if (((word - Ones * 27) & ~word & Highs) != 0)
-            for (int i = 0; i < 8; ++i)
-                if (EndsLine(from[i]))
-                    return from + i;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Ones = 0x0101010101010101;
+        constexpr std::uint64_t Highs = 0x8080808080808080;
+        while (to - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            const std::uint64_t below = (word - Ones * 27) & ~word & Highs;
+            if (below == 0) {
+                from += 8;
+                continue;
+            }
+            from += std::countr_zero(below) / 8;
+            if (EndsLine(*from))
+                return from;
+            ++from;
+        }
     }
     return std::find_if(from, to, EndsLine);
 }
@@ -89,7 +98,7 @@ bool LineReader::TakeLine(std::string& line) {
         const char* start = buffer_.data() + begin_;
         const char* stop = buffer_.data() + end_;
         const char* found = FindLineEnd(start, stop);
-        line.append(start, found);
+        line.append(start, static_cast<std::size_t>(found - start));
         begin_ = static_cast<std::size_t>(found - buffer_.data());
         if (found != stop) {
             metMark_ = *found == EndOfFileMark;

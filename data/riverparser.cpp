@@ -107,6 +107,8 @@ void ParseRivers(ByteSource& source, TLuxRivers& LuxRivers, RiverParseObserver* 
 }
 
 std::string_view DecodeCountry(std::string_view line) {
+    if (line.size() != 1)
+        return {};
     for (auto name : Countries)
         if (line == name.substr(0, 1))
             return name;

@@ -228,6 +228,9 @@ TEST(CheckRivers, LfCrLineEndsAreNamedAtTheFirstEmptyLineTheyMake) {
     ExpectReports({
         {"every line ended by LF CR", Edited([](Lines&) {}, "\n\r"),
          "fless.txt:2: record 1 (Äisch): " + lfCr + "; every later LF CR inside a record does the same\n"},
+        // The CR of LF CR LF belongs to the LF after it: the same two line ends.
+        {"every line ended by LF CR LF", Edited([](Lines&) {}, "\n\r\n"),
+         "fless.txt:2: record 1 (Äisch): " + lfCr + "; every later LF CR inside a record does the same\n"},
         {"every line ended by LF CR, and a fault late in the file",
          Edited([](Lines& lines) { *Line(lines, 71) = "l"; }, "\n\r"),
          "fless.txt:2: record 1 (Äisch): " + lfCr +
