@@ -95,8 +95,10 @@ flesscheck::Names PlaceNames() {
 }
 
 TEST(NameMatch, ExactIgnoringCaseAndNearest) {
-    EXPECT_EQ(flesscheck::Exact(PlaceNames(), "Miersch"), "Miersch");
-    EXPECT_FALSE(flesscheck::Exact(PlaceNames(), "miersch"));
+    const flesscheck::NameSet places(PlaceNames());
+    EXPECT_EQ(places.Exact("Miersch"), "Miersch");
+    EXPECT_FALSE(places.Exact("miersch"));
+    EXPECT_FALSE(places.Exact("Miersch "));
     EXPECT_EQ(flesscheck::IgnoringCase(PlaceNames(), "HÉIWENG"), "Héiweng");
     EXPECT_FALSE(flesscheck::IgnoringCase(PlaceNames(), "Heiweng"));
     const struct {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flesscheck {
@@ -41,6 +42,9 @@ int FieldsLeft(const Alignment& alignment) {
 // line after them is not found.
 class Collector final : public tavrino::RiverParseObserver {
 public:
+    // Room for a file of fifteen records and a few empty lines, which is most of them.
+    Collector() { lines.reserve(FieldsPerRecord * AskedRivers + 2 * LongestEmptyRun); }
+
     void LineRead(const ReadLine& line) override {
         const bool madeByLfCr = line.Bytes.empty() && previousEnd_ == tavrino::LineEnd::Lf &&
                                 (line.End == tavrino::LineEnd::Cr || line.End == tavrino::LineEnd::CrLf);
@@ -238,6 +242,19 @@ std::vector<Finding> StepFindings(const Readings& readings) {
     return findings;
 }
 
+// What is wrong with the value of each line that the alignment files.
+std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment) {
+    std::vector<Finding> findings;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (const auto& slot = alignment.Slots[i]; slot && lines[i].Bytes)
+            if (auto problem = Diagnose(*lines[i].Bytes, *slot))
+                findings.push_back(
+                    {lines[i].Number, RecordName(slot->Record) + ", " +
+                                          std::string(FieldNames[static_cast<std::size_t>(slot->Field)]) +
+                                          ": " + *problem});
+    return findings;
+}
+
 // What the quiz lacks when the lines run out before the fifteenth record is full.
 void EndFindings(const Readings& readings, long long endLine, std::vector<Finding>& findings) {
     const Slot end = readings.meant.End;
@@ -292,16 +309,17 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     const long long markLine = collector.LinesAfterRecords() ? 0 : end.MarkLine.value_or(0);
     // Where reading stops: at a byte 26, or at the last line.
     const long long endLine = markLine > 0 ? markLine : std::max(end.LastLine, 1LL);
-    const Readings readings{collector.lines, Align(collector.lines, false), Align(collector.lines, true)};
+    Alignment quiz = Align(collector.lines, false);
+    // When every line the quiz files is right for its field, there is nothing to mend: the editor meant
+    // what the quiz reads, and the weighing of every line for a mend is saved.
+    std::vector<Finding> fieldFindings = FieldFindings(collector.lines, quiz);
+    Alignment meant = fieldFindings.empty() ? quiz : Align(collector.lines, true);
+    if (!fieldFindings.empty())
+        fieldFindings = FieldFindings(collector.lines, meant);
+    const Readings readings{collector.lines, std::move(quiz), std::move(meant)};
 
     std::vector<Finding> findings = StepFindings(readings);
-    for (std::size_t i = 0; i < readings.lines.size(); ++i)
-        if (const auto& slot = readings.meant.Slots[i]; slot && readings.lines[i].Bytes)
-            if (auto problem = Diagnose(*readings.lines[i].Bytes, *slot))
-                findings.push_back({readings.lines[i].Number,
-                                    RecordName(slot->Record) + ", " +
-                                        std::string(FieldNames[static_cast<std::size_t>(slot->Field)]) +
-                                        ": " + *problem});
+    findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());
     const bool truncated = readings.quiz.End.Record <= AskedRivers && readings.quiz.End.Field > 0;
     // A byte 26 at the start of a line between records, with nothing behind it, cuts nothing.
     if (markLine > 0 && (end.BytesAfterMark || truncated || end.LastLine == markLine))
