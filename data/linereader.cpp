@@ -13,12 +13,6 @@ namespace tavrino {
 
 namespace {
 
-constexpr char EndOfFileMark = '\x1a';
-
-bool EndsLine(char c) {
-    return c == '\n' || c == '\r' || c == EndOfFileMark;
-}
-
 // The first LF, CR or byte 26 in [from, to), or to. Eight bytes at a time: all three lie below 27, and
 // one test on a word marks its bytes below 27, the first of them exactly; the rare other bytes below 27
 // (a tab, say) are passed over one by one.
@@ -35,22 +29,19 @@ const char* FindLineEnd(const char* from, const char* to) {
                 continue;
             }
             from += std::countr_zero(below) / 8;
-            if (EndsLine(*from))
+            if (LineReader::EndsLine(*from))
                 return from;
             ++from;
         }
     }
-    return std::find_if(from, to, EndsLine);
+    return std::find_if(from, to, LineReader::EndsLine);
 }
 
 } // namespace
 
 LineReader::LineReader(ByteSource& source) : source_(source) {}
 
-// At least one unread byte is in the buffer; refills it from the source when it is used up.
-bool LineReader::Available() {
-    if (begin_ < end_)
-        return true;
+bool LineReader::Refill() {
     if (sourceEnded_)
         return false;
     consumed_ += end_;
@@ -67,13 +58,6 @@ bool LineReader::Available() {
     return !sourceEnded_;
 }
 
-bool LineReader::AtEnd() {
-    if (metMark_ || !Available())
-        return true;
-    metMark_ = buffer_[begin_] == EndOfFileMark;
-    return metMark_;
-}
-
 // A line that runs past the buffer is often the rest of the input: room for all of it at once is one
 // allocation and no copying as it grows. The size is only a hint, so a refusal leaves the usual growth.
 void LineReader::ReserveRest(std::string& line) {
@@ -87,44 +71,36 @@ void LineReader::ReserveRest(std::string& line) {
     }
 }
 
-bool LineReader::TakeLine(std::string& line) {
-    line.clear();
+std::optional<std::string_view> LineReader::TakeLine(std::string& spill) {
     if (AtEnd())
-        return false;
+        return std::nullopt;
     lastLine_ = LineNumber();
     lineStart_ = Offset();
-    bool reserved = false;
+    const char* start = buffer_.data() + begin_;
+    const char* stop = buffer_.data() + end_;
+    const char* found = FindLineEnd(start, stop);
+    begin_ = static_cast<std::size_t>(found - buffer_.data());
+    if (found != stop) {
+        // The whole line is in the buffer, as most are: no copy.
+        metMark_ = *found == EndOfFileMark;
+        lineStop_ = Offset();
+        return std::string_view(start, static_cast<std::size_t>(found - start));
+    }
+    spill.assign(start, found);
+    ReserveRest(spill);
     while (Available()) {
-        const char* start = buffer_.data() + begin_;
-        const char* stop = buffer_.data() + end_;
-        const char* found = FindLineEnd(start, stop);
-        line.append(start, static_cast<std::size_t>(found - start));
+        start = buffer_.data() + begin_;
+        stop = buffer_.data() + end_;
+        found = FindLineEnd(start, stop);
+        spill.append(start, static_cast<std::size_t>(found - start));
         begin_ = static_cast<std::size_t>(found - buffer_.data());
         if (found != stop) {
             metMark_ = *found == EndOfFileMark;
             break;
         }
-        if (!reserved) {
-            ReserveRest(line);
-            reserved = true;
-        }
     }
     lineStop_ = Offset();
-    return true;
-}
-
-LineEnd LineReader::SkipLineEnd() {
-    if (AtEnd())
-        return metMark_ ? LineEnd::Mark : LineEnd::None;
-    const char end = buffer_[begin_++];
-    ++lineEnds_;
-    if (end == '\n')
-        return LineEnd::Lf;
-    if (Available() && buffer_[begin_] == '\n') {
-        ++begin_;
-        return LineEnd::CrLf;
-    }
-    return LineEnd::Cr;
+    return std::string_view(spill);
 }
 
 bool LineReader::BytesAfterMark() {

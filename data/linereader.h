@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavrino {
 
@@ -39,14 +40,34 @@ public:
     explicit LineReader(ByteSource& source);
 
     // No byte is left, or the next one is byte 26.
-    bool AtEnd();
+    bool AtEnd() {
+        if (metMark_ || !Available())
+            return true;
+        metMark_ = buffer_[begin_] == EndOfFileMark;
+        return metMark_;
+    }
 
-    // Replaces line with the bytes up to the next line end, byte 26 or the end of the input; returns false
-    // when the input was already at its end, so there was no line to take.
-    bool TakeLine(std::string& line);
+    // The bytes up to the next line end, byte 26 or the end of the input, or nothing when the input was
+    // already at its end. They are a view into the reader's buffer, valid until it reads again, or, for a
+    // line that runs past the buffer, into spill, which is then replaced.
+    std::optional<std::string_view> TakeLine(std::string& spill);
 
     // Skips the line end that stopped TakeLine and says what it was; a byte 26 stays where it is.
-    LineEnd SkipLineEnd();
+    LineEnd SkipLineEnd() {
+        if (AtEnd())
+            return metMark_ ? LineEnd::Mark : LineEnd::None;
+        const char end = buffer_[begin_++];
+        ++lineEnds_;
+        if (end == '\n')
+            return LineEnd::Lf;
+        if (Available() && buffer_[begin_] == '\n') {
+            ++begin_;
+            return LineEnd::CrLf;
+        }
+        return LineEnd::Cr;
+    }
+
+    static bool EndsLine(char c) { return c == '\n' || c == '\r' || c == EndOfFileMark; }
 
     // The number of the line that TakeLine reads next, counted from 1.
     long long LineNumber() const { return lineEnds_ + 1; }
@@ -70,7 +91,11 @@ public:
     const std::optional<ReadFailure>& Failure() const { return failure_; }
 
 private:
-    bool Available();
+    static constexpr char EndOfFileMark = '\x1a';
+
+    // At least one unread byte is in the buffer; refills it from the source when it is used up.
+    bool Available() { return begin_ < end_ || Refill(); }
+    bool Refill();
     std::uint64_t Offset() const { return consumed_ + begin_; }
     void ReserveRest(std::string& line);
 

@@ -46,30 +46,39 @@ private:
     // lines from there, empty ones included.
     void ReadRecords(TLuxRivers& LuxRivers) {
         while (end_.Records < AskedRivers && !reader_.AtEnd()) {
-            reader_.TakeLine(line_);
-            if (line_.empty()) {
-                Report(LineUse::Skipped, RiverField::River, line_, reader_.SkipLineEnd());
+            const std::string_view first = *reader_.TakeLine(spill_);
+            if (first.empty()) {
+                Report(LineUse::Skipped, RiverField::River, first, reader_.SkipLineEnd());
                 continue;
             }
             TLuxRiver& river = LuxRivers[++end_.Records];
-            Store(river, RiverField::River, true);
+            Store(river, RiverField::River, first);
             for (auto field : {RiverField::SourcePlace, RiverField::SourceCountry, RiverField::MouthPlace,
                                RiverField::MouthCountry, RiverField::MouthRiver})
-                Store(river, field, reader_.TakeLine(line_));
+                Store(river, field, reader_.TakeLine(spill_));
         }
     }
 
-    // Stores the line just taken, then moves past its line end. The line is moved, not copied, so a very
-    // long one is held once; TakeLine clears it before it is used again.
-    void Store(TLuxRiver& river, RiverField field, bool present) {
+    // Stores the line just taken, then moves past its line end. A line gathered from several reads is
+    // moved, not copied, so a very long one is held once.
+    void Store(TLuxRiver& river, RiverField field, std::optional<std::string_view> line) {
         std::string& target = river.*FieldMembers[static_cast<std::size_t>(field) - 1];
-        if (IsCountry(field))
-            target = DecodeCountry(line_);
-        else
-            target = std::move(line_);
+        const std::string_view bytes = line.value_or(std::string_view());
+        if (IsCountry(field)) {
+            target = DecodeCountry(bytes);
+            // Kept for the observer: skipping the line end may read over the buffer it is in.
+            if (observer_ != nullptr)
+                spill_.assign(bytes);
+        } else if (!bytes.empty() && bytes.data() == spill_.data())
+            target = std::move(spill_);
+        else {
+            // Cheaper than assign, which must allow for bytes inside target.
+            target.clear();
+            target.append(bytes);
+        }
         const LineEnd end = reader_.SkipLineEnd();
-        if (present)
-            Report(LineUse::Field, field, IsCountry(field) ? line_ : target, end);
+        if (line)
+            Report(LineUse::Field, field, IsCountry(field) ? std::string_view(spill_) : target, end);
     }
 
     void Report(LineUse use, RiverField field, std::string_view bytes, LineEnd end) {
@@ -81,8 +90,11 @@ private:
     // Reads on, for the observer, what the table does not show.
     void ReadOn() {
         while (end_.Records == AskedRivers && observer_->ReadOn() && !reader_.AtEnd()) {
-            reader_.TakeLine(line_);
-            Report(LineUse::AfterRecords, RiverField::River, line_, reader_.SkipLineEnd());
+            const std::string_view line = *reader_.TakeLine(spill_);
+            // Kept: skipping the line end may read over the buffer it is in.
+            if (line.data() != spill_.data())
+                spill_.assign(line);
+            Report(LineUse::AfterRecords, RiverField::River, spill_, reader_.SkipLineEnd());
         }
         if (reader_.MetMark()) {
             end_.MarkLine = reader_.LineNumber();
@@ -96,7 +108,7 @@ private:
 
     LineReader reader_;
     RiverParseObserver* observer_;
-    std::string line_;
+    std::string spill_; // a line that ran past the reader's buffer, or one kept for the observer
     ParseEnd end_;
 };
 
