@@ -205,3 +205,20 @@ TEST_F(WindowsFileSource, CrLfLinesReadAsLfLines) {
 }
 
 } // namespace
+
+// The player may read fless.txt but not write it: the quiz asks for reading only.
+TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
+    WriteFile("fless.txt", Join(RecordsLines(1, 15), "\n"));
+    ASSERT_TRUE(SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_READONLY));
+    // The attribute holds: nobody may open the file for writing.
+    const HANDLE writing = CreateFileW(L"fless.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_EQ(writing, INVALID_HANDLE_VALUE);
+    if (writing != INVALID_HANDLE_VALUE)
+        CloseHandle(writing);
+    TLuxRivers table;
+    ReadRivers(table);
+    ExpectSameTable(table, TableOf(1, 15), "a read-only file");
+    // So that the scratch directory can go.
+    SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_NORMAL);
+}
