@@ -206,11 +206,15 @@ TEST_F(WindowsFileSource, CrLfLinesReadAsLfLines) {
 
 } // namespace
 
-// The player may read fless.txt but not write it: the quiz asks for reading only.
+// The player may read fless.txt but not write it: the quiz asks for reading only. Wine lets root write a
+// read-only file, so a handle that refuses writers shows it too: the quiz gets past it only by asking to
+// read.
 TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
     WriteFile("fless.txt", Join(RecordsLines(1, 15), "\n"));
     ASSERT_TRUE(SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_READONLY));
-    // The attribute holds: nobody may open the file for writing.
+    const HANDLE guard = CreateFileW(L"fless.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(guard, INVALID_HANDLE_VALUE);
     const HANDLE writing = CreateFileW(L"fless.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_EQ(writing, INVALID_HANDLE_VALUE);
@@ -219,6 +223,7 @@ TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
     TLuxRivers table;
     ReadRivers(table);
     ExpectSameTable(table, TableOf(1, 15), "a read-only file");
+    CloseHandle(guard);
     // So that the scratch directory can go.
     SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_NORMAL);
 }
