@@ -13,7 +13,7 @@ namespace tavrino {
 
 namespace {
 
-constexpr std::array<std::string TLuxRiver::*, 6> FieldMembers{
+constexpr std::array<std::string TLuxRiver::*, FieldsPerRecord> FieldMembers{
     &TLuxRiver::River,      &TLuxRiver::SourcePlace,  &TLuxRiver::SourceCountry,
     &TLuxRiver::MouthPlace, &TLuxRiver::MouthCountry, &TLuxRiver::MouthRiver};
 
@@ -47,7 +47,7 @@ private:
     void ReadRecords(TLuxRivers& LuxRivers) {
         while (end_.Records < AskedRivers && !reader_.AtEnd()) {
             const std::string_view first = *reader_.TakeLine(spill_);
-            if (first.empty()) {
+            if (SkippedWhereARecordStarts(first)) {
                 Report(LineUse::Skipped, RiverField::River, first, reader_.SkipLineEnd());
                 continue;
             }

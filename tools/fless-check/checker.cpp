@@ -54,11 +54,12 @@ public:
             // A place or river is the table's own string; a country line lives only until the next.
             const bool country = line.Field == tavrino::RiverField::SourceCountry ||
                                  line.Field == tavrino::RiverField::MouthCountry;
-            lines.push_back({line.Number, country ? Kept(line.Bytes) : line.Bytes, madeByLfCr});
+            lines.push_back({line.Number, country ? Kept(line.Bytes) : line.Bytes, madeByLfCr,
+                             Slot{line.Record, static_cast<int>(line.Field) - 1}});
         } else if (line.Use == tavrino::LineUse::AfterRecords) {
             if (readingOn_)
                 AddReadOn(line.Number, line.Bytes, madeByLfCr);
-            else if (!line.Bytes.empty())
+            else if (!tavrino::SkippedWhereARecordStarts(line.Bytes))
                 firstAfter_ = FileLine{line.Number, Kept(line.Bytes)};
         }
     }
@@ -70,17 +71,17 @@ public:
             // That line goes unread unless the mended records take it in or need more.
             AddEmpty(firstAfter_->Number);
             lines.push_back({firstAfter_->Number, std::nullopt});
-            if (Align(lines, true).AfterRecords)
+            if (Align(lines).AfterRecords)
                 return false;
             lines.pop_back();
-            wanted_ = std::max(FieldsLeft(Align(lines, true)), 1);
+            wanted_ = std::max(FieldsLeft(Align(lines)), 1);
             readingOn_ = true;
             lines.push_back(*firstAfter_);
             --wanted_;
         }
         if (wanted_ > 0)
             return true;
-        const Alignment meant = Align(lines, true);
+        const Alignment meant = Align(lines);
         wanted_ = std::max(FieldsLeft(meant), 1);
         return FieldsLeft(meant) > 0 || !meant.AfterRecords;
     }
@@ -113,11 +114,12 @@ private:
 
     // A line read on past where the quiz stops.
     void AddReadOn(long long number, std::string_view bytes, bool madeByLfCr) {
-        const bool empty = bytes.empty();
-        emptyRun_ = empty ? emptyRun_ + 1 : 0;
+        const bool skipped = tavrino::SkippedWhereARecordStarts(bytes);
+        emptyRun_ = skipped ? emptyRun_ + 1 : 0;
         if (emptyRun_ <= LongestEmptyRun)
             lines.push_back({number, Kept(bytes), madeByLfCr});
-        if (!empty)
+        // Each line that is not passed over fills a field.
+        if (!skipped)
             --wanted_;
     }
 
@@ -309,11 +311,11 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     const long long markLine = collector.LinesAfterRecords() ? 0 : end.MarkLine.value_or(0);
     // Where reading stops: at a byte 26, or at the last line.
     const long long endLine = markLine > 0 ? markLine : std::max(end.LastLine, 1LL);
-    Alignment quiz = Align(collector.lines, false);
+    Alignment quiz = QuizReading(collector.lines);
     // When every line the quiz files is right for its field, there is nothing to mend: the editor meant
     // what the quiz reads, and the weighing of every line for a mend is saved.
     std::vector<Finding> fieldFindings = FieldFindings(collector.lines, quiz);
-    Alignment meant = fieldFindings.empty() ? quiz : Align(collector.lines, true);
+    Alignment meant = fieldFindings.empty() ? quiz : Align(collector.lines);
     if (!fieldFindings.empty())
         fieldFindings = FieldFindings(collector.lines, meant);
     const Readings readings{collector.lines, std::move(quiz), std::move(meant)};
