@@ -16,7 +16,7 @@ namespace {
 // The first LF, CR or byte 26 in [from, to), or to. Eight bytes at a time: all three lie below 27, and
 // one test on a word marks its bytes below 27, the first of them exactly; the rare other bytes below 27
 // (a tab, say) are passed over one by one.
-const char* FindLineEnd(const char* from, const char* to) {
+inline const char* FindLineEnd(const char* from, const char* to) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t Ones = 0x0101010101010101;
         constexpr std::uint64_t Highs = 0x8080808080808080;

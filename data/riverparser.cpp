@@ -52,20 +52,22 @@ private:
                 continue;
             }
             TLuxRiver& river = LuxRivers[++end_.Records];
-            Store(river, RiverField::River, first);
+            Store(river, RiverField::River, first, true);
             for (auto field : {RiverField::SourcePlace, RiverField::SourceCountry, RiverField::MouthPlace,
-                               RiverField::MouthCountry, RiverField::MouthRiver})
-                Store(river, field, reader_.TakeLine(spill_));
+                               RiverField::MouthCountry, RiverField::MouthRiver}) {
+                const auto line = reader_.TakeLine(spill_);
+                Store(river, field, line.value_or(std::string_view()), line.has_value());
+            }
         }
     }
 
     // Stores the line just taken, then moves past its line end. A line gathered from several reads is
     // moved, not copied, so a very long one is held once.
-    void Store(TLuxRiver& river, RiverField field, std::optional<std::string_view> line) {
+    void Store(TLuxRiver& river, RiverField field, std::string_view bytes, bool present) {
         std::string& target = river.*FieldMembers[static_cast<std::size_t>(field) - 1];
-        const std::string_view bytes = line.value_or(std::string_view());
         if (IsCountry(field)) {
-            target = DecodeCountry(bytes);
+            target.clear();
+            target.append(DecodeCountry(bytes));
             // Kept for the observer: skipping the line end may read over the buffer it is in.
             if (observer_ != nullptr)
                 spill_.assign(bytes);
@@ -77,7 +79,7 @@ private:
             target.append(bytes);
         }
         const LineEnd end = reader_.SkipLineEnd();
-        if (line)
+        if (present)
             Report(LineUse::Field, field, IsCountry(field) ? std::string_view(spill_) : target, end);
     }
 
