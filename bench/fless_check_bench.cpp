@@ -12,6 +12,7 @@
 #include "data/memorysource.h"
 #include "data/riverparser.h"
 #include "tools/fless-check/checker.h"
+#include "tools/fless-check/report.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,24 +24,17 @@
 
 namespace {
 
-std::string ReportOf(const std::vector<flesscheck::Finding>& findings) {
-    std::string report;
-    for (const auto& finding : findings)
-        report += "fless.txt:" + std::to_string(finding.Line) + ": " + finding.Text + "\n";
-    return report + "fless.txt: " + std::to_string(findings.size()) + " findings\n";
-}
-
 void Check(benchmark::State& state, const std::string& bytes) {
-    std::size_t reportBytes = 0;
     for (auto _ : state) {
         tavrino::MemorySource source(bytes);
         const auto findings = flesscheck::CheckRivers(source);
         benchmark::DoNotOptimize(findings.data());
-        state.PauseTiming();
-        reportBytes = ReportOf(findings).size();
-        state.ResumeTiming();
     }
-    state.counters["report_bytes"] = static_cast<double>(reportBytes);
+    // Once, outside the timed loop: pausing the timer every time would cost more than a check of a small
+    // file.
+    tavrino::MemorySource source(bytes);
+    state.counters["report_bytes"] =
+        static_cast<double>(flesscheck::Report("fless.txt", flesscheck::CheckRivers(source)).size());
 }
 
 void Parse(benchmark::State& state, const std::string& bytes) {

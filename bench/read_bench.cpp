@@ -9,6 +9,7 @@
 //   KeepLoop/NAME     read(2) into one fresh buffer of the file's size (the floor of a reader that keeps it)
 //   ParseRivers/NAME  the reader's parser over the file's bytes already in memory (its cost without I/O)
 // The counter bytes_read is what one call took from the file, from the process's own I/O accounting.
+#include "data/ioerrors.h"
 #include "data/memorysource.h"
 #include "data/riverparser.h"
 #include "data/rivers.h"

@@ -5,6 +5,7 @@
 // "PEAK_RSS_KIB LONGEST_FIELD_BYTES": this process's peak resident set afterwards, and the longest field
 // stored, so the peak can be set against the line it had to hold.
 #include "bench/peak_rss.h"
+#include "data/ioerrors.h"
 #include "data/rivers.h"
 
 #include <algorithm>

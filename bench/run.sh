@@ -171,14 +171,15 @@ parse_line64=$(bench_value "$work/read.json" ParseRivers/line64)
 bytes_tail1g=$(bench_value "$work/read.json" ReadRivers/tail1g bytes_read)
 
 r=$(ratio "$rr_fless" "$loop_fless")
-row "ReadRivers fless.txt, us" "$(us "$rr_fless")" "read(2) loop" "$(us "$loop_fless")" "$r" "<=1.5" "$(within "$r" 1.5)"
+row "ReadRivers fless.txt, us" "$(us "$rr_fless")" "read(2) loop" "$(us "$loop_fless")" "$r" "<=1.3" "$(within "$r" 1.3)"
 row "  its parse alone (in memory), us" "$(us "$parse_fless")" "read(2) loop" "$(us "$loop_fless")" \
     "$(ratio "$parse_fless" "$loop_fless")" "" ""
-r=$(ratio "$rr_line64" "$loop_line64")
-row "ReadRivers 64 MiB line, ms" "$(ms "$rr_line64")" "read(2) loop" "$(ms "$loop_line64")" "$r" "<=1.5" \
+# A reader that keeps a 64 MiB line must hold it: reading the file into one fresh buffer of its size is the floor.
+r=$(ratio "$rr_line64" "$keep_line64")
+row "ReadRivers 64 MiB line, ms" "$(ms "$rr_line64")" "read(2) into 64 MiB" "$(ms "$keep_line64")" "$r" "<=1.5" \
     "$(within "$r" 1.5)"
-row "  the same, ms" "$(ms "$rr_line64")" "read(2) into 64 MiB" "$(ms "$keep_line64")" \
-    "$(ratio "$rr_line64" "$keep_line64")" "" ""
+row "  the same, ms" "$(ms "$rr_line64")" "read(2) loop" "$(ms "$loop_line64")" \
+    "$(ratio "$rr_line64" "$loop_line64")" "" ""
 row "  its parse alone (in memory), ms" "$(ms "$parse_line64")" "read(2) loop" "$(ms "$loop_line64")" \
     "$(ratio "$parse_line64" "$loop_line64")" "" ""
 r=$(ratio "$rr_tail1g" "$rr_fless")
@@ -196,8 +197,8 @@ read -r base_kib _ <<<"$base"
 read -r line_kib line_bytes <<<"$line"
 extra_kib=$((line_kib - base_kib))
 r=$(ratio "$extra_kib" $((line_bytes / 1024)))
-row "64 MiB line: peak RSS added, KiB" "$extra_kib" "the line, KiB" $((line_bytes / 1024)) "$r" "<=2" \
-    "$(within "$r" 2)"
+row "64 MiB line: peak RSS added, KiB" "$extra_kib" "the line, KiB" $((line_bytes / 1024)) "$r" "<=1.05" \
+    "$(within "$r" 1.05)"
 rm -rf "$work/read"
 
 # --- fless-check ------------------------------------------------------------------------------------
@@ -209,7 +210,13 @@ echo "fless-check: benchmarks ..." >&2
 for input in shipped place10m lfcr; do
     check=$(bench_value "$work/check.json" "CheckRivers/$input")
     parse=$(bench_value "$work/check.json" "ParseRivers/$input")
-    row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$(ratio "$check" "$parse")" "" ""
+    r=$(ratio "$check" "$parse")
+    # A file whose every line end is LF CR has every record to mend: no target.
+    if [ "$input" = lfcr ]; then
+        row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "" ""
+    else
+        row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "<=3" "$(within "$r" 3)"
+    fi
 done
 report=$(bench_value "$work/check.json" CheckRivers/place10m report_bytes)
 r=$(ratio "$report" 4096)

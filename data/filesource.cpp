@@ -13,6 +13,7 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -43,7 +44,15 @@ std::size_t FileSource::Read(std::span<char> buffer) {
     DWORD got = 0;
     if (!ReadFile(handle_, buffer.data(), wanted, &got, nullptr))
         ThrowLastError();
+    delivered_ += got;
     return got;
+}
+
+std::optional<std::uint64_t> FileSource::SizeLeft() {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(handle_, &size) || static_cast<std::uint64_t>(size.QuadPart) < delivered_)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart) - delivered_;
 }
 
 void FileSource::Close() {
@@ -86,7 +95,17 @@ std::size_t FileSource::Read(std::span<char> buffer) {
     while (got < 0 && errno == EINTR);
     if (got < 0)
         ThrowErrno();
+    delivered_ += static_cast<std::uint64_t>(got);
     return static_cast<std::size_t>(got);
+}
+
+std::optional<std::uint64_t> FileSource::SizeLeft() {
+    struct stat status;
+    // Pipes and devices have no size to tell.
+    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) < delivered_)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size) - delivered_;
 }
 
 void FileSource::Close() {

@@ -21,6 +21,8 @@ public:
     FileSource& operator=(const FileSource&) = delete;
 
     std::size_t Read(std::span<char> buffer) override;
+    // The file's size less what has been read; nothing when the platform cannot tell.
+    std::optional<std::uint64_t> SizeLeft() override;
     void Close();
 
 private:
@@ -29,6 +31,7 @@ private:
 #else
     int descriptor_;
 #endif
+    std::uint64_t delivered_ = 0;
     bool open_ = true;
 };
 

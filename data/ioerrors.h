@@ -3,12 +3,18 @@
 
 #pragma once
 
-#include "data/rivers.h"
-
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace tavrino {
+
+// A failed file operation: what() is the message, ErrorCode the I/O error code.
+class EInOutError : public std::runtime_error {
+public:
+    EInOutError(int32_t code, const std::string& message) : std::runtime_error(message), ErrorCode(code) {}
+    int32_t ErrorCode;
+};
 
 // The I/O error code for a POSIX errno value.
 int32_t IoErrorCodeFromErrno(int error);

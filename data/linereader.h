@@ -4,29 +4,70 @@
 #pragma once
 
 #include "data/bytesource.h"
+#include "data/ioerrors.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavrino {
 
+// What ended a line.
+enum class LineEnd {
+    Lf,
+    Cr,
+    CrLf,
+    Mark, // a byte 26, which also ends the input
+    None, // the end of the input
+};
+
+// A read that failed, and where: the line being read and the offset of the byte it would have given.
+struct ReadFailure {
+    EInOutError Error;
+    long long Line;
+    std::uint64_t Offset;
+};
+
 // Splits a byte source into lines by the data file's own rules, which no library follows: a line ends at
-// LF, CR or CR LF (so LF CR is two ends), and byte 26 ends the input for good. Reads in chunks, so a line
-// may be of any length and nothing past the last line asked for is read.
+// LF, CR or CR LF (so LF CR is two ends), and byte 26 ends the input for good. This is the one place that
+// knows those bytes. Reads in chunks, so a line may be of any length and nothing past the last line asked
+// for is read.
 class LineReader {
 public:
     explicit LineReader(ByteSource& source);
 
     // No byte is left, or the next one is byte 26.
-    bool AtEnd();
+    bool AtEnd() {
+        if (metMark_ || !Available())
+            return true;
+        metMark_ = buffer_[begin_] == EndOfFileMark;
+        return metMark_;
+    }
 
-    // Replaces line with the bytes up to the next line end, byte 26 or the end of the input; returns false
-    // when the input was already at its end, so there was no line to take.
-    bool TakeLine(std::string& line);
+    // The bytes up to the next line end, byte 26 or the end of the input, or nothing when the input was
+    // already at its end. They are a view into the reader's buffer, valid until it reads again, or, for a
+    // line that runs past the buffer, into spill, which is then replaced.
+    std::optional<std::string_view> TakeLine(std::string& spill);
 
-    // Skips the line end that stopped TakeLine; a byte 26 stays where it is.
-    void SkipLineEnd();
+    // Skips the line end that stopped TakeLine and says what it was; a byte 26 stays where it is.
+    LineEnd SkipLineEnd() {
+        if (AtEnd())
+            return metMark_ ? LineEnd::Mark : LineEnd::None;
+        const char end = buffer_[begin_++];
+        ++lineEnds_;
+        if (end == '\n')
+            return LineEnd::Lf;
+        if (Available() && buffer_[begin_] == '\n') {
+            ++begin_;
+            return LineEnd::CrLf;
+        }
+        return LineEnd::Cr;
+    }
+
+    static bool EndsLine(char c) { return c == '\n' || c == '\r' || c == EndOfFileMark; }
 
     // The number of the line that TakeLine reads next, counted from 1.
     long long LineNumber() const { return lineEnds_ + 1; }
@@ -34,23 +75,43 @@ public:
     // The number of the last line TakeLine took; 0 before the first.
     long long LastLine() const { return lastLine_; }
 
+    // Where the last line TakeLine took starts, and where its bytes stop, as offsets into the input.
+    std::uint64_t LineStart() const { return lineStart_; }
+    std::uint64_t LineStop() const { return lineStop_; }
+
     // A byte 26 has been met.
     bool MetMark() const { return metMark_; }
 
     // Whether any byte follows the byte 26 just met. Reads past it, so nothing else may be called after.
     bool BytesAfterMark();
 
+    // From now on a failing read ends the input instead of throwing.
+    void EndInputOnFailure() { keepFailure_ = true; }
+    // The read that failed, thrown or not.
+    const std::optional<ReadFailure>& Failure() const { return failure_; }
+
 private:
-    bool Available();
+    static constexpr char EndOfFileMark = '\x1a';
+
+    // At least one unread byte is in the buffer; refills it from the source when it is used up.
+    bool Available() { return begin_ < end_ || Refill(); }
+    bool Refill();
+    std::uint64_t Offset() const { return consumed_ + begin_; }
+    void ReserveRest(std::string& line);
 
     ByteSource& source_;
     std::array<char, 16384> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    std::uint64_t consumed_ = 0; // bytes before the buffer's start
     bool sourceEnded_ = false;
     bool metMark_ = false;
+    bool keepFailure_ = false;
+    std::optional<ReadFailure> failure_;
     long long lineEnds_ = 0;
     long long lastLine_ = 0;
+    std::uint64_t lineStart_ = 0;
+    std::uint64_t lineStop_ = 0;
 };
 
 } // namespace tavrino

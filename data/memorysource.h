@@ -19,6 +19,7 @@ public:
                           std::size_t maxChunk = std::numeric_limits<std::size_t>::max());
 
     std::size_t Read(std::span<char> buffer) override;
+    std::optional<std::uint64_t> SizeLeft() override { return bytes_.size() - position_; }
 
     // How many bytes have been handed out so far.
     std::size_t Delivered() const { return position_; }

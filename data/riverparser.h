@@ -4,8 +4,10 @@
 #pragma once
 
 #include "data/bytesource.h"
-#include "data/rivers.h"
+#include "data/linereader.h"
+#include "data/riverrecords.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,32 +15,61 @@ namespace tavrino {
 
 // The six lines of a record, in the order the file holds them.
 enum class RiverField { River = 1, SourcePlace, SourceCountry, MouthPlace, MouthCountry, MouthRiver };
+inline constexpr int FieldsPerRecord = 6;
 
-// One line as the parser stored it into a field.
-struct FieldLine {
-    int Record;
-    RiverField Field;
-    long long Line;         // counted from 1
-    std::string_view Bytes; // the line as read; for a country field, before it was decoded
-    bool Missing;           // the input ended before this line, so the field got an empty one
+// Whether a line that stands where a record would start is passed over instead: an empty one is. Inside a
+// record every line counts.
+inline bool SkippedWhereARecordStarts(std::string_view line) {
+    return line.empty();
+}
+
+// What the parser made of a line.
+enum class LineUse {
+    Field,        // stored into a field of a record
+    Skipped,      // an empty line where a record starts, which the quiz passes over
+    AfterRecords, // read on past the fifteenth record, at the observer's request
+};
+
+// One line as the parser read it.
+struct ReadLine {
+    long long Number;       // counted from 1
+    std::uint64_t Start;    // the offset of its first byte in the input
+    std::uint64_t Stop;     // the offset just past its last byte, where its line end starts
+    LineEnd End;            // what ended it
+    std::string_view Bytes; // as read; for a country field, before it was decoded. Valid until the next
+                            // line, except that for a place or river field it is the string stored in the
+                            // table, so it lives as long as that.
+    LineUse Use;
+    int Record = 0;                       // for a field: the record it was stored in
+    RiverField Field = RiverField::River; // for a field: which one
 };
 
 // How the input ended.
 struct ParseEnd {
     int Records = 0;
-    long long LastLine = 0;                    // the last line the parser read; 0 when there was none
-    std::optional<long long> MarkLine;         // the line on which a byte 26 ended the input
-    bool BytesAfterMark = false;               // bytes follow that byte 26 (all ignored)
-    std::optional<long long> LineAfterRecords; // the first non-empty line after the fifteenth record
+    long long LastLine = 0;            // the last line the parser read; 0 when there was none
+    std::optional<long long> MarkLine; // the line on which a byte 26 ended the input
+    bool BytesAfterMark = false;       // bytes follow that byte 26 (all ignored)
 };
 
 // Learns what the parser saw, for tools that explain the file to its editor. With an observer the parser
-// also reads past the fifteenth record and past a byte 26 to fill in ParseEnd; without one it reads only
-// what the table needs.
+// also reads past a byte 26 to fill in ParseEnd, and past the fifteenth record for as long as the observer
+// asks; without one it reads only what the table needs.
 class RiverParseObserver {
 public:
     virtual ~RiverParseObserver() = default;
-    virtual void FieldRead(const FieldLine& line) = 0;
+
+    // Each line, once its line end is known.
+    virtual void LineRead(const ReadLine& line) = 0;
+
+    // After the fifteenth record, before each further line: whether to read it.
+    virtual bool ReadOn() { return false; }
+
+    // A read failed. Where the quiz reads, the failure then goes on to the caller, as it does for the
+    // quiz. Once the quiz has read all it reads (quizDone), it would never have made that read: the input
+    // ends there instead, and the parser goes on to Ended.
+    virtual void ReadFailed(const ReadFailure& failure, bool quizDone) = 0;
+
     virtual void Ended(const ParseEnd& end) = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "quiz/form.h"
 
+#include "data/rivers.h"
 #include "data/vocabulary.h"
 #include "quiz/random.h"
 

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "data/onebased.h"
-#include "data/rivers.h"
+#include "data/riverrecords.h"
+#include "data/vocabulary.h"
 #include "quiz/controls.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/rivers.h"
+#include "data/riverrecords.h"
 
 #include <cstdint>
 #include <string>

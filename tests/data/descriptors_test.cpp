@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The reader gives back the descriptor it opened, on every way out. Counted through /proc, so Linux only.
+#include "data/ioerrors.h"
 #include "data/rivers.h"
-#include "tests/data/samplerecords.h"
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "data/ioerrors.h"
 #include "data/rivers.h"
 #include "data/vocabulary.h"
-#include "tests/data/samplerecords.h"
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ TEST_F(ReadRiversDeathTest, TooManyOpenFiles) {
 class ShippedFile : public InScratchDirectory {};
 
 TEST_F(ShippedFile, HoldsTheFifteenRiversInTheirOrder) {
-    std::filesystem::copy_file(TAVRINO_SHIPPED_FLESS_TXT, "fless.txt");
+    std::filesystem::copy_file(ShippedPath(), "fless.txt");
     TLuxRivers table;
     ReadRivers(table);
     const auto known = [](const auto& list, const std::string& value) {
@@ -131,7 +132,7 @@ TEST_F(ShippedFile, HoldsTheFifteenRiversInTheirOrder) {
 }
 
 TEST_F(ShippedFile, HoldsTheFactsOfTheRivers) {
-    std::filesystem::copy_file(TAVRINO_SHIPPED_FLESS_TXT, "fless.txt");
+    std::filesystem::copy_file(ShippedPath(), "fless.txt");
     TLuxRivers table;
     ReadRivers(table);
     const TLuxRiver expected[] = {

@@ -6,7 +6,8 @@
 #include "data/memorysource.h"
 #include "data/riverparser.h"
 #include "data/rivers.h"
-#include "tests/data/samplerecords.h"
+#include "tests/support/recordingobserver.h"
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
@@ -145,20 +146,18 @@ std::vector<RiverCase> Cases() {
     return cases;
 }
 
+std::string TLuxRiver::*FieldMember(RiverField field) {
+    constexpr std::string TLuxRiver::*members[] = {&TLuxRiver::River,         &TLuxRiver::SourcePlace,
+                                                   &TLuxRiver::SourceCountry, &TLuxRiver::MouthPlace,
+                                                   &TLuxRiver::MouthCountry,  &TLuxRiver::MouthRiver};
+    return members[static_cast<int>(field) - 1];
+}
+
 void PrintTo(const RiverCase& c, std::ostream* out) {
     *out << c.name;
 }
 
 class RiverCases : public InScratchDirectory, public ::testing::WithParamInterface<RiverCase> {};
-
-// Records what the observer is told, to check that watching changes nothing.
-class CountingObserver final : public RiverParseObserver {
-public:
-    void FieldRead(const FieldLine&) override { ++fields; }
-    void Ended(const ParseEnd&) override { ++ends; }
-    int fields = 0;
-    int ends = 0;
-};
 
 TEST_P(RiverCases, FromMemoryInChunks) {
     const auto& c = GetParam();
@@ -175,14 +174,17 @@ TEST_P(RiverCases, FromMemoryWithAnObserver) {
     const auto& c = GetParam();
     MemorySource source(c.input, 5);
     TLuxRivers table;
-    CountingObserver observer;
+    RecordingObserver observer(true);
     ParseRivers(source, table, &observer);
     ExpectSameTable(table, c.expected, "observed");
-    int records = 0;
-    for (int n = 1; n <= TLuxRivers::size(); ++n)
-        records += table[n] != TLuxRiver{};
-    EXPECT_EQ(observer.fields, 6 * records);
-    EXPECT_EQ(observer.ends, 1);
+    // Every field line as stored, and one end.
+    for (const SeenLine& line : observer.Lines) {
+        if (line.Use == LineUse::Field && line.Field != RiverField::SourceCountry &&
+            line.Field != RiverField::MouthCountry) {
+            EXPECT_EQ(table[line.Record].*FieldMember(line.Field), line.Bytes) << "line " << line.Number;
+        }
+    }
+    EXPECT_EQ(observer.Ends.size(), 1u);
 }
 
 TEST_P(RiverCases, FromFlessTxt) {

@@ -4,7 +4,8 @@
 #include "data/ioerrors.h"
 #include "data/memorysource.h"
 #include "data/riverparser.h"
-#include "tests/data/samplerecords.h"
+#include "tests/support/recordingobserver.h"
+#include "tests/support/riverfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,9 @@ TEST(ParseRivers, ReadsNoFurtherThanTheFifteenthRecord) {
 // Hands out the bytes it was given, then fails the next read as a failing disk would.
 class FailingSource final : public ByteSource {
 public:
-    explicit FailingSource(std::string_view bytes) : size_(bytes.size()), bytes_(bytes) {}
+    explicit FailingSource(std::string_view bytes,
+                           std::size_t chunk = std::numeric_limits<std::size_t>::max())
+        : size_(bytes.size()), bytes_(bytes, chunk) {}
     std::size_t Read(std::span<char> buffer) override {
         if (bytes_.Delivered() == size_)
             throw InOutError(161);
@@ -89,52 +92,89 @@ TEST(ParseRivers, AFailingReadKeepsWhatWasStored) {
     }
 }
 
-struct Seen {
-    int record;
-    RiverField field;
-    long long line;
-    std::string bytes;
-    bool missing;
-    bool operator==(const Seen&) const = default;
-};
+using L = LineEnd;
+using U = LineUse;
+using F = RiverField;
 
-void PrintTo(const Seen& seen, std::ostream* out) {
-    *out << "{record " << seen.record << ", field " << static_cast<int>(seen.field) << ", line " << seen.line
-         << ", \"" << seen.bytes << "\"" << (seen.missing ? ", missing}" : "}");
-}
-
-class RecordingObserver final : public RiverParseObserver {
-public:
-    void FieldRead(const FieldLine& line) override {
-        fields.push_back({line.Record, line.Field, line.Line, std::string(line.Bytes), line.Missing});
-    }
-    void Ended(const ParseEnd& parsed) override { end = parsed; }
-    std::vector<Seen> fields;
-    std::optional<ParseEnd> end;
-};
-
-TEST(ParseRivers, TellsTheObserverWhereEachFieldStands) {
+TEST(ParseRivers, TellsTheObserverEachLineWithItsBoundsItsEndAndItsPlace) {
     const std::string input = "\r\n\nRiver 1\r\nSource 1\rl\n\nB\nInto 1\n\nRiver 2";
-    using F = RiverField;
-    const std::vector<Seen> expected = {
-        {1, F::River, 3, "River 1", false},   {1, F::SourcePlace, 4, "Source 1", false},
-        {1, F::SourceCountry, 5, "l", false}, {1, F::MouthPlace, 6, "", false},
-        {1, F::MouthCountry, 7, "B", false},  {1, F::MouthRiver, 8, "Into 1", false},
-        {2, F::River, 10, "River 2", false},  {2, F::SourcePlace, 10, "", true},
-        {2, F::SourceCountry, 10, "", true},  {2, F::MouthPlace, 10, "", true},
-        {2, F::MouthCountry, 10, "", true},   {2, F::MouthRiver, 10, "", true},
+    const std::vector<SeenLine> expected = {
+        {1, 0, 0, L::CrLf, "", U::Skipped, 0, F::River},
+        {2, 2, 2, L::Lf, "", U::Skipped, 0, F::River},
+        {3, 3, 10, L::CrLf, "River 1", U::Field, 1, F::River},
+        {4, 12, 20, L::Cr, "Source 1", U::Field, 1, F::SourcePlace},
+        {5, 21, 22, L::Lf, "l", U::Field, 1, F::SourceCountry},
+        {6, 23, 23, L::Lf, "", U::Field, 1, F::MouthPlace},
+        {7, 24, 25, L::Lf, "B", U::Field, 1, F::MouthCountry},
+        {8, 26, 32, L::Lf, "Into 1", U::Field, 1, F::MouthRiver},
+        {9, 33, 33, L::Lf, "", U::Skipped, 0, F::River},
+        {10, 34, 41, L::None, "River 2", U::Field, 2, F::River},
     };
     for (std::size_t chunk : {std::size_t{1}, std::size_t{4}, std::numeric_limits<std::size_t>::max()}) {
         MemorySource source(input, chunk);
         TLuxRivers table;
         RecordingObserver observer;
         ParseRivers(source, table, &observer);
-        EXPECT_EQ(observer.fields, expected) << "chunks of " << chunk;
-        ASSERT_TRUE(observer.end) << "chunks of " << chunk;
-        EXPECT_EQ(observer.end->Records, 2);
-        EXPECT_EQ(observer.end->LastLine, 10);
-        EXPECT_FALSE(observer.end->MarkLine);
-        EXPECT_FALSE(observer.end->LineAfterRecords);
+        EXPECT_EQ(observer.Lines, expected) << "chunks of " << chunk;
+        ASSERT_EQ(observer.Ends.size(), 1u) << "chunks of " << chunk;
+        EXPECT_EQ(observer.Ends[0].Records, 2);
+        EXPECT_EQ(observer.Ends[0].LastLine, 10);
+        EXPECT_FALSE(observer.Ends[0].MarkLine);
+        EXPECT_TRUE(observer.Failures.empty());
+    }
+}
+
+TEST(ParseRivers, ReadsOnPastTheRecordsOnlyWhenAsked) {
+    const std::string input = Join(RecordsLines(1, 15), "\n") + "\r\nRiver 16\r\x1a" + "after";
+    for (const bool readOn : {false, true}) {
+        MemorySource source(input, 3);
+        TLuxRivers table;
+        RecordingObserver observer(readOn);
+        ParseRivers(source, table, &observer);
+        ExpectSameTable(table, TableOf(1, 15), "reading on");
+        ASSERT_EQ(observer.Ends.size(), 1u);
+        const ParseEnd& end = observer.Ends[0];
+        std::vector<SeenLine> after(observer.Lines.begin() + 90, observer.Lines.end());
+        if (!readOn) {
+            EXPECT_EQ(after, std::vector<SeenLine>{});
+            EXPECT_EQ(end.LastLine, 90);
+            EXPECT_FALSE(end.MarkLine);
+            continue;
+        }
+        const std::uint64_t at = Join(RecordsLines(1, 15), "\n").size();
+        EXPECT_EQ(after, (std::vector<SeenLine>{
+                             {91, at, at, L::CrLf, "", U::AfterRecords, 0, F::River},
+                             {92, at + 2, at + 10, L::Cr, "River 16", U::AfterRecords, 0, F::River}}));
+        EXPECT_EQ(end.LastLine, 92);
+        EXPECT_EQ(end.MarkLine, 93);
+        EXPECT_TRUE(end.BytesAfterMark);
+    }
+}
+
+TEST(ParseRivers, TellsTheObserverWhereAReadFailedAndWhetherTheQuizWouldHaveMadeIt) {
+    const std::string fifteen = Join(RecordsLines(1, 15), "\n");
+    const std::string late = fifteen + "\nMo";
+    {
+        FailingSource source("River 1\nSour", 5);
+        TLuxRivers table;
+        RecordingObserver observer;
+        EXPECT_THROW(ParseRivers(source, table, &observer), EInOutError);
+        EXPECT_EQ(observer.Failures, (std::vector<SeenFailure>{{161, 2, 12, false}}));
+        EXPECT_TRUE(observer.Ends.empty());
+    }
+    {
+        // Past the fifteenth record the quiz reads nothing, so the failure ends the input there.
+        FailingSource source(late, 5);
+        TLuxRivers table;
+        RecordingObserver observer(true);
+        ParseRivers(source, table, &observer);
+        ExpectSameTable(table, TableOf(1, 15), "a failure after the records");
+        EXPECT_EQ(observer.Failures, (std::vector<SeenFailure>{{161, 92, late.size(), true}}));
+        ASSERT_EQ(observer.Lines.size(), 92u);
+        EXPECT_EQ(observer.Lines.back().Bytes, "Mo");
+        EXPECT_EQ(observer.Lines.back().End, L::None);
+        ASSERT_EQ(observer.Ends.size(), 1u);
+        EXPECT_EQ(observer.Ends[0].LastLine, 92);
     }
 }
 
@@ -148,39 +188,35 @@ TEST(ParseRivers, TellsTheObserverHowTheInputEnded) {
         long long lastLine;
         std::optional<long long> markLine;
         bool bytesAfterMark;
-        std::optional<long long> lineAfterRecords;
     } cases[] = {
-        {"empty", "", 0, 0, {}, false, {}},
-        {"only empty lines", "\n\r\n\r", 0, 3, {}, false, {}},
-        {"fifteen records", fifteen, 15, 90, {}, false, {}},
-        {"empty lines after", fifteen + "\r\n\n", 15, 92, {}, false, {}},
-        {"a line after", fifteen + "\nRiver 16\n", 15, 92, {}, false, 92},
-        {"a blank after", fifteen + " ", 15, 91, {}, false, 91},
-        {"byte 26 alone at the end", fifteen + "\x1a", 15, 90, 91, false, {}},
-        {"bytes after a final byte 26", fifteen + "\x1a\nmore", 15, 90, 91, true, {}},
+        {"empty", "", 0, 0, {}, false},
+        {"only empty lines", "\n\r\n\r", 0, 3, {}, false},
+        {"fifteen records", fifteen, 15, 90, {}, false},
+        {"empty lines after", fifteen + "\r\n\n", 15, 92, {}, false},
+        {"a line after", fifteen + "\nRiver 16\n", 15, 92, {}, false},
+        {"a blank after", fifteen + " ", 15, 91, {}, false},
+        {"byte 26 alone at the end", fifteen + "\x1a", 15, 90, 91, false},
+        {"bytes after a final byte 26", fifteen + "\x1a\nmore", 15, 90, 91, true},
         {"byte 26 inside record 15",
          fourteen + "Wiltz\nBas\x1a"
                     "togne\n",
-         15,
-         86,
-         86,
-         true,
-         {}},
-        {"byte 26 as the whole file", "\x1a", 0, 0, 1, false, {}},
-        {"fourteen records", fourteen, 14, 84, {}, false, {}},
+         15, 86, 86, true},
+        {"byte 26 as the whole file", "\x1a", 0, 0, 1, false},
+        {"fourteen records", fourteen, 14, 84, {}, false},
     };
     for (const auto& c : cases) {
         for (std::size_t chunk : {std::size_t{1}, std::numeric_limits<std::size_t>::max()}) {
             MemorySource source(c.input, chunk);
             TLuxRivers table;
-            RecordingObserver observer;
+            RecordingObserver observer(true);
             ParseRivers(source, table, &observer);
-            ASSERT_TRUE(observer.end) << c.name;
-            EXPECT_EQ(observer.end->Records, c.records) << c.name;
-            EXPECT_EQ(observer.end->LastLine, c.lastLine) << c.name;
-            EXPECT_EQ(observer.end->MarkLine, c.markLine) << c.name;
-            EXPECT_EQ(observer.end->BytesAfterMark, c.bytesAfterMark) << c.name;
-            EXPECT_EQ(observer.end->LineAfterRecords, c.lineAfterRecords) << c.name;
+            ASSERT_EQ(observer.Ends.size(), 1u) << c.name;
+            const ParseEnd& end = observer.Ends[0];
+            EXPECT_EQ(end.Records, c.records) << c.name;
+            EXPECT_EQ(end.LastLine, c.lastLine) << c.name;
+            EXPECT_EQ(end.MarkLine, c.markLine) << c.name;
+            EXPECT_EQ(end.BytesAfterMark, c.bytesAfterMark) << c.name;
+            EXPECT_EQ(observer.LinesWhenEnded, observer.Lines.size()) << c.name;
         }
     }
 }

@@ -4,8 +4,9 @@
 // The Windows branch of the file reader: the error numbers that Windows itself reports, sharing with other
 // handles and processes, and bytes read without text-mode translation.
 #include "data/filesource.h"
+#include "data/ioerrors.h"
 #include "data/rivers.h"
-#include "tests/data/samplerecords.h"
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
@@ -204,3 +205,25 @@ TEST_F(WindowsFileSource, CrLfLinesReadAsLfLines) {
 }
 
 } // namespace
+
+// The player may read fless.txt but not write it: the quiz asks for reading only. Wine lets root write a
+// read-only file, so a handle that refuses writers shows it too: the quiz gets past it only by asking to
+// read.
+TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
+    WriteFile("fless.txt", Join(RecordsLines(1, 15), "\n"));
+    ASSERT_TRUE(SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_READONLY));
+    const HANDLE guard = CreateFileW(L"fless.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(guard, INVALID_HANDLE_VALUE);
+    const HANDLE writing = CreateFileW(L"fless.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_EQ(writing, INVALID_HANDLE_VALUE);
+    if (writing != INVALID_HANDLE_VALUE)
+        CloseHandle(writing);
+    TLuxRivers table;
+    ReadRivers(table);
+    ExpectSameTable(table, TableOf(1, 15), "a read-only file");
+    CloseHandle(guard);
+    // So that the scratch directory can go.
+    SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_NORMAL);
+}

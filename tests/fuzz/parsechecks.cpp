@@ -52,7 +52,13 @@ void CheckEnd(const ParseEnd& actual, const ParseEnd& expected) {
     CheckEndValue("MarkLine", Shown(actual.MarkLine), Shown(expected.MarkLine));
     CheckEndValue("BytesAfterMark", std::to_string(actual.BytesAfterMark),
                   std::to_string(expected.BytesAfterMark));
-    CheckEndValue("LineAfterRecords", Shown(actual.LineAfterRecords), Shown(expected.LineAfterRecords));
+}
+
+std::string Described(const testing::SeenLine& line) {
+    return "{line " + std::to_string(line.Number) + ", bytes " + std::to_string(line.Start) + ".." +
+           std::to_string(line.Stop) + ", end " + std::to_string(static_cast<int>(line.End)) + ", " +
+           Escaped(line.Bytes) + ", use " + std::to_string(static_cast<int>(line.Use)) + ", record " +
+           std::to_string(line.Record) + ", field " + std::to_string(static_cast<int>(line.Field)) + "}";
 }
 
 } // namespace
@@ -99,41 +105,31 @@ void CheckSameTable(const TLuxRivers& actual, const TLuxRivers& expected, std::s
         }
 }
 
-void CheckObserved(const RecordingObserver& observer, const TLuxRivers& table,
+void CheckObserved(const testing::RecordingObserver& observer, const TLuxRivers& table,
                    const ReferenceParse& reference) {
     if (observer.Ends.size() != 1)
         Fail("the observer's Ended was called " + std::to_string(observer.Ends.size()) + " times, not once");
-    if (observer.FieldsWhenEnded != observer.Fields.size())
-        Fail("the observer got field lines after Ended");
-    if (observer.Fields.size() != reference.Fields.size())
-        Fail("the observer got " + std::to_string(observer.Fields.size()) +
-             " field lines, the reference has " + std::to_string(reference.Fields.size()));
+    if (observer.LinesWhenEnded != observer.Lines.size())
+        Fail("the observer got lines after Ended");
+    if (!observer.Failures.empty())
+        Fail("the observer was told of a failure, but memory never fails");
+    if (observer.Lines.size() != reference.Lines.size())
+        Fail("the observer got " + std::to_string(observer.Lines.size()) + " lines, the reference has " +
+             std::to_string(reference.Lines.size()));
 
-    for (std::size_t i = 0; i < observer.Fields.size(); ++i) {
-        const SeenField& seen = observer.Fields[i];
-        const ReferenceField& expected = reference.Fields[i];
-        const int record = static_cast<int>(i / RiverFields.size()) + 1;
-        const NamedField& field = RiverFields[i % RiverFields.size()];
-        // Built only on failure: this loop runs for every field of every input.
-        const auto where = [&] {
-            return "field line " + std::to_string(i + 1) + " (" + Where(record, field) + ")";
-        };
-        if (seen.Record != record || seen.Field != static_cast<RiverField>(i % RiverFields.size() + 1))
-            Fail(where() + " came as record " + std::to_string(seen.Record) + " field " +
-                 std::to_string(static_cast<int>(seen.Field)));
+    for (std::size_t i = 0; i < observer.Lines.size(); ++i) {
+        const testing::SeenLine& seen = observer.Lines[i];
+        const testing::SeenLine& expected = reference.Lines[i];
+        if (seen != expected)
+            Fail("line " + std::to_string(i + 1) + " came as " + Described(seen) + ", the reference has " +
+                 Described(expected));
+        if (seen.Use != LineUse::Field)
+            continue;
+        const NamedField& field = RiverFields[static_cast<std::size_t>(seen.Field) - 1];
         const std::string stored = field.Country ? ReferenceCountry(seen.Bytes) : seen.Bytes;
-        if (stored != table[record].*field.Member)
-            Fail(where() + " came as " + Escaped(seen.Bytes) + " but the table holds " +
-                 Escaped(table[record].*field.Member));
-        if (seen.Bytes != expected.Bytes)
-            Fail(where() + " came as " + Escaped(seen.Bytes) + ", the reference has " +
-                 Escaped(expected.Bytes));
-        if (seen.Missing != (expected.Line == 0))
-            Fail(where() + (seen.Missing ? " came as missing" : " came as present") +
-                 ", the reference disagrees");
-        if (!seen.Missing && seen.Line != expected.Line)
-            Fail(where() + " came as line " + std::to_string(seen.Line) + ", the reference has line " +
-                 std::to_string(expected.Line));
+        if (stored != table[seen.Record].*field.Member)
+            Fail("line " + std::to_string(i + 1) + " came as " + Escaped(seen.Bytes) +
+                 " but the table holds " + Escaped(table[seen.Record].*field.Member));
     }
     CheckEnd(observer.Ends.front(), reference.End);
 }

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "data/rivers.h"
-#include "tests/fuzz/recordingobserver.h"
+#include "data/riverrecords.h"
 #include "tests/fuzz/referenceparse.h"
+#include "tests/support/recordingobserver.h"
 
 #include <string>
 #include <string_view>
@@ -22,9 +22,9 @@ void CheckTableShape(const TLuxRivers& table);
 // Fails, naming the first differing field, unless the two tables are equal.
 void CheckSameTable(const TLuxRivers& actual, const TLuxRivers& expected, std::string_view what);
 
-// The observer saw each field line exactly as the table and the reference parse have it, then one end
-// that agrees with the reference.
-void CheckObserved(const RecordingObserver& observer, const TLuxRivers& table,
+// The observer, reading on as far as the input goes, saw each line exactly as the reference parse has it,
+// each field line as the table holds it, then one end that agrees with the reference.
+void CheckObserved(const testing::RecordingObserver& observer, const TLuxRivers& table,
                    const ReferenceParse& reference);
 
 } // namespace tavrino::fuzz

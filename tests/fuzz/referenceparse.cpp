@@ -12,29 +12,31 @@ namespace tavrino::fuzz {
 
 namespace {
 
-struct Lines {
-    std::vector<std::string> Items;
-    long long Ends = 0;
-};
+using testing::SeenLine;
 
-// LF, CR and CR LF each end a line; bytes after the last line end are a line only if there are any.
-Lines SplitLines(std::string_view text) {
-    Lines lines;
-    std::string current;
+// LF, CR and CR LF each end a line; bytes after the last line end are a line only if there are any. The
+// line before a byte 26 ends at it.
+std::vector<SeenLine> SplitLines(std::string_view text, bool marked) {
+    std::vector<SeenLine> lines;
+    std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '\n' && c != '\r') {
-            current += c;
+        if (c != '\n' && c != '\r')
             continue;
-        }
-        lines.Items.push_back(current);
-        current.clear();
-        ++lines.Ends;
+        LineEnd end = c == '\n' ? LineEnd::Lf : LineEnd::Cr;
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            end = LineEnd::CrLf;
+        lines.push_back({static_cast<long long>(lines.size()) + 1, start, i, end,
+                         std::string(text.substr(start, i - start)), LineUse::AfterRecords, 0,
+                         RiverField::River});
+        if (end == LineEnd::CrLf)
             ++i;
+        start = i + 1;
     }
-    if (!current.empty())
-        lines.Items.push_back(current);
+    if (start < text.size())
+        lines.push_back({static_cast<long long>(lines.size()) + 1, start, text.size(),
+                         marked ? LineEnd::Mark : LineEnd::None, std::string(text.substr(start)),
+                         LineUse::AfterRecords, 0, RiverField::River});
     return lines;
 }
 
@@ -49,40 +51,38 @@ std::string ReferenceCountry(std::string_view code) {
 
 ReferenceParse ParseByReference(std::string_view bytes) {
     const std::size_t mark = bytes.find('\x1a');
-    const Lines lines = SplitLines(bytes.substr(0, mark));
-    const std::size_t count = lines.Items.size();
+    const bool marked = mark != std::string_view::npos;
     ReferenceParse result;
+    result.Lines = SplitLines(bytes.substr(0, mark), marked);
+    const std::size_t count = result.Lines.size();
     ParseEnd& end = result.End;
 
     std::size_t next = 0;
     while (end.Records < AskedRivers && next < count) {
-        if (lines.Items[next].empty()) {
+        SeenLine& first = result.Lines[next];
+        if (first.Bytes.empty()) {
+            first.Use = LineUse::Skipped;
             ++next;
             continue;
         }
         TLuxRiver& river = result.Table[++end.Records];
-        for (const NamedField& field : RiverFields) {
-            ReferenceField line{0, {}};
-            if (next < count) {
-                line = {static_cast<long long>(next) + 1, lines.Items[next]};
-                ++next;
-            }
-            river.*field.Member = field.Country ? ReferenceCountry(line.Bytes) : line.Bytes;
-            result.Fields.push_back(line);
+        for (std::size_t field = 0; field < RiverFields.size() && next < count; ++field, ++next) {
+            SeenLine& line = result.Lines[next];
+            line.Use = LineUse::Field;
+            line.Record = end.Records;
+            line.Field = static_cast<RiverField>(field + 1);
+            river.*RiverFields[field].Member =
+                RiverFields[field].Country ? ReferenceCountry(line.Bytes) : line.Bytes;
         }
     }
-
-    for (std::size_t i = next; i < count; ++i) {
-        if (!lines.Items[i].empty()) {
-            end.LineAfterRecords = static_cast<long long>(i) + 1;
-            break;
-        }
-    }
-    if (!end.LineAfterRecords && mark != std::string_view::npos) {
-        end.MarkLine = lines.Ends + 1;
+    if (marked) {
+        std::size_t ends = 0;
+        for (const SeenLine& line : result.Lines)
+            ends += line.End != LineEnd::Mark;
+        end.MarkLine = static_cast<long long>(ends) + 1;
         end.BytesAfterMark = mark + 1 < bytes.size();
     }
-    end.LastLine = end.LineAfterRecords.value_or(static_cast<long long>(count));
+    end.LastLine = static_cast<long long>(count);
     return result;
 }
 

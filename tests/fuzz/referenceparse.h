@@ -4,7 +4,8 @@
 #pragma once
 
 #include "data/riverparser.h"
-#include "data/rivers.h"
+#include "data/riverrecords.h"
+#include "tests/support/recordingobserver.h"
 
 #include <string>
 #include <string_view>
@@ -12,16 +13,10 @@
 
 namespace tavrino::fuzz {
 
-// One line of a record as the reference parse assigned it.
-struct ReferenceField {
-    long long Line; // counted from 1; 0 when the input ended before it
-    std::string Bytes;
-};
-
 struct ReferenceParse {
     TLuxRivers Table;
-    std::vector<ReferenceField> Fields; // six per record, in file order
-    ParseEnd End;                       // what a parser with an observer reports
+    std::vector<testing::SeenLine> Lines; // every line up to a byte 26, as an observer that reads on sees it
+    ParseEnd End;                         // what such an observer is told at the end
 };
 
 // The slow, obvious reading of the data file: cut the bytes at the first byte 26, split all of them into

@@ -6,8 +6,8 @@
 #include "data/memorysource.h"
 #include "data/riverparser.h"
 #include "tests/fuzz/parsechecks.h"
-#include "tests/fuzz/recordingobserver.h"
 #include "tests/fuzz/referenceparse.h"
+#include "tests/support/recordingobserver.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TLuxRivers observed;
     MemorySource observedSource(input.Bytes, input.MaxChunk);
-    RecordingObserver observer;
+    testing::RecordingObserver observer(true);
     ParseRivers(observedSource, observed, &observer);
     CheckSameTable(observed, plain, "with an observer against without");
     CheckObserved(observer, observed, reference);

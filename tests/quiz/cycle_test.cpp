@@ -39,7 +39,7 @@ TEST_F(QuestionCycle, WholeQuizAsksFifteenDifferentRiversAndEndsWithOneBox) {
 
         // Every third answer is wrong, the others right.
         const bool right = question % 3 != 0;
-        const std::string expected = FixtureRiver(river).MouthRiver;
+        const std::string expected = tavrino::testing::VocabularyRecord(river).MouthRiver;
         lastAnswer = right ? expected : "wrong";
         Answer(lastAnswer);
         correct += right ? 1 : 0;
@@ -67,7 +67,8 @@ TEST_F(QuestionCycle, WholeQuizAsksFifteenDifferentRiversAndEndsWithOneBox) {
     EXPECT_EQ(form.boxes[0].caption, "Tavrino");
     EXPECT_EQ(form.boxes[0].message, "De Quiz ass elo fäerdech");
     EXPECT_EQ(form.boxes[0].buttonCaption, "Äntwert");
-    EXPECT_EQ(form.boxes[0].eval, "Falsch! Richteg = " + FixtureRiver(form.RiverIndex).MouthRiver);
+    EXPECT_EQ(form.boxes[0].eval,
+              "Falsch! Richteg = " + tavrino::testing::VocabularyRecord(form.RiverIndex).MouthRiver);
     EXPECT_EQ(form.boxes[0].success, "66,66 %");
 
     form.logOperations = true;
@@ -95,7 +96,7 @@ TEST_F(QuestionCycle, EachClickChangesTheControlsInItsOrderColourBeforeText) {
                                         "SetCaption bButton Äntwert"}));
 
     form.operations.clear();
-    Answer(FixtureRiver(ShownRiver()).MouthRiver);
+    Answer(tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver);
     EXPECT_EQ(form.operations,
               (std::vector<std::string>{"SetText edCorrect 1", "SetFontColor edEval 65280",
                                         "SetText edEval Richteg!", "SetFontColor edSuccess 536870912",
@@ -108,7 +109,7 @@ TEST_F(QuestionCycle, EachClickChangesTheControlsInItsOrderColourBeforeText) {
                                                          "SetCaption bButton Äntwert"}));
 
     form.operations.clear();
-    const std::string expected = FixtureRiver(ShownRiver()).MouthRiver;
+    const std::string expected = tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver;
     Answer("M");
     EXPECT_EQ(form.operations, (std::vector<std::string>{
                                    "SetFontColor edEval 255", "SetText edEval Falsch! Richteg = " + expected,
@@ -119,7 +120,8 @@ TEST_F(QuestionCycle, EachClickChangesTheControlsInItsOrderColourBeforeText) {
 TEST_F(QuestionCycle, WrongFirstAnswerLeavesTheCountEmptyAndShowsZeroInRed) {
     form.bButtonClick();
     Answer("");
-    EXPECT_EQ(form.Text(TextControl::edEval), "Falsch! Richteg = " + FixtureRiver(ShownRiver()).MouthRiver);
+    EXPECT_EQ(form.Text(TextControl::edEval),
+              "Falsch! Richteg = " + tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver);
     EXPECT_EQ(form.FontColor(TextControl::edEval), clRed);
     EXPECT_EQ(form.Text(TextControl::edCorrect), "");
     EXPECT_EQ(form.Text(TextControl::edSuccess), "0 %");
@@ -133,11 +135,11 @@ TEST_F(QuestionCycle, JudgesAgainstTheFieldOfTheShownRiverThatTheKindAsks) {
         form.mQuizNewClick();
         (form.*QuestionHandlers[kind - 1])();
         form.bButtonClick();
-        const std::string expected = FixtureRiver(ShownRiver()).*field;
+        const std::string expected = tavrino::testing::VocabularyRecord(ShownRiver()).*field;
         Answer("Sauer ");
         EXPECT_EQ(form.Text(TextControl::edEval), "Falsch! Richteg = " + expected) << form.QuizKind;
         form.bButtonClick();
-        Answer(FixtureRiver(ShownRiver()).*field);
+        Answer(tavrino::testing::VocabularyRecord(ShownRiver()).*field);
         EXPECT_EQ(form.Text(TextControl::edEval), "Richteg!") << form.QuizKind;
         EXPECT_EQ(form.Text(TextControl::edCorrect), "1");
     }
@@ -158,7 +160,7 @@ TEST_F(QuestionCycle, EmptyExpectedAnswerIsMatchedOnlyByAnEmptyAnswer) {
 TEST_F(QuestionCycle, OutsideTheFiveKindsOnlyAnEmptyAnswerIsRight) {
     form.QuizKind = 0;
     form.bButtonClick();
-    Answer(FixtureRiver(ShownRiver()).MouthRiver);
+    Answer(tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver);
     EXPECT_EQ(form.Text(TextControl::edEval), "Falsch! Richteg = ");
     form.bButtonClick();
     Answer("");
@@ -169,19 +171,19 @@ TEST_F(QuestionCycle, RateTakesTheDecimalSymbolAtTheMomentItIsWritten) {
     form.bButtonClick();
     Answer("wrong");
     form.bButtonClick();
-    Answer(FixtureRiver(ShownRiver()).MouthRiver);
+    Answer(tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver);
     form.bButtonClick();
     Answer("wrong");
     EXPECT_EQ(form.Text(TextControl::edSuccess), "33,33 %");
     form.decimalSymbol = ".";
     form.bButtonClick();
-    Answer(FixtureRiver(ShownRiver()).MouthRiver);
+    Answer(tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver);
     EXPECT_EQ(form.Text(TextControl::edSuccess), "50 %");
     form.bButtonClick();
-    Answer(FixtureRiver(ShownRiver()).MouthRiver);
+    Answer(tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver);
     EXPECT_EQ(form.Text(TextControl::edSuccess), "60 %");
     form.bButtonClick();
-    Answer(FixtureRiver(ShownRiver()).MouthRiver);
+    Answer(tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver);
     EXPECT_EQ(form.Text(TextControl::edSuccess), "66.66 %");
     EXPECT_EQ(form.FontColor(TextControl::edSuccess), clDefault);
 }

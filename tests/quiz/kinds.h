@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/rivers.h"
+#include "data/ioerrors.h"
 #include "data/vocabulary.h"
 #include "quiz/form.h"
 

@@ -5,7 +5,7 @@
 #include "quiz/random.h"
 #include "tests/quiz/kinds.h"
 #include "tests/quiz/memory_form.h"
-#include "tests/quiz/river_fixture.h"
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +100,8 @@ private:
 
     std::string TypeAnswer() {
         const std::string expected =
-            FixtureRiver(form_.RiverIndex == 0 ? 1 : form_.RiverIndex).*AskedFields[form_.QuizKind - 1];
+            tavrino::testing::VocabularyRecord(form_.RiverIndex == 0 ? 1 : form_.RiverIndex).*
+            AskedFields[form_.QuizKind - 1];
         const std::vector<std::string>& kindAnswers = Candidates(form_.QuizKind);
         std::string answer;
         switch (Draw(6)) {
@@ -211,7 +212,7 @@ std::string Violation(const MemoryForm& form, const Observed& seen) {
 
 TEST(RandomPlay, KeepsTheQuizConsistentUnderAnySequenceOfPlayerActions) {
     tavrino::testing::ScratchDirectory directory;
-    WriteFixtureFile();
+    tavrino::testing::WriteFile("fless.txt", tavrino::testing::VocabularyFile());
     constexpr uint32_t sequences = 3000;
     int blocked = 0;
     int finished = 0;

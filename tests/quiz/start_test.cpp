@@ -49,7 +49,7 @@ void ExpectReadyForKind5(const MemoryForm& form) {
 
 TEST(FormCreate, ReadsTheRiversInstallsKind5AndSeedsFromTheTickCount) {
     tavrino::testing::ScratchDirectory directory;
-    WriteFixtureFile();
+    tavrino::testing::WriteFile("fless.txt", tavrino::testing::VocabularyFile());
     MemoryForm form;
     const uint32_t before = TickCount();
     form.FormCreate();
@@ -57,7 +57,7 @@ TEST(FormCreate, ReadsTheRiversInstallsKind5AndSeedsFromTheTickCount) {
 
     ExpectReadyForKind5(form);
     for (int n = 1; n <= AskedRivers; ++n)
-        EXPECT_EQ(form.LuxRivers[n], FixtureRiver(n)) << n;
+        EXPECT_EQ(form.LuxRivers[n], tavrino::testing::VocabularyRecord(n)) << n;
     EXPECT_EQ(form.LuxRivers[16], TLuxRiver{});
     EXPECT_TRUE(SeededBetween(before, after));
 }

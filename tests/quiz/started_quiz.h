@@ -6,7 +6,7 @@
 #include "data/vocabulary.h"
 #include "quiz/random.h"
 #include "tests/quiz/memory_form.h"
-#include "tests/quiz/river_fixture.h"
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace tavrino {
 class StartedQuiz : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFixtureFile();
+        tavrino::testing::WriteFile("fless.txt", tavrino::testing::VocabularyFile());
         form.FormCreate();
         QuizRandom().seed(20240501);
     }

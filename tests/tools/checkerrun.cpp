@@ -3,10 +3,11 @@
 
 #include "tests/tools/checkerrun.h"
 
+#include "tests/support/riverfiles.h"
+
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -19,12 +20,7 @@
 
 namespace flesscheck::testing {
 
-std::string Contents(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using tavrino::testing::Contents;
 
 #ifdef _WIN32
 
@@ -170,7 +166,9 @@ Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
     waitpid(child, &status, 0);
     if (!WIFEXITED(status))
         throw std::runtime_error("fless-check did not exit normally");
-    return {WEXITSTATUS(status), Contents("checker.out"), Contents("checker.err")};
+    // Output sent elsewhere, such as to a full device, is not read back.
+    return {WEXITSTATUS(status), std::string_view(output) == "checker.out" ? Contents(output) : "",
+            Contents("checker.err")};
 }
 
 #endif

@@ -14,9 +14,6 @@ struct Outcome {
     std::string err;
 };
 
-// The whole contents of a file, as bytes.
-std::string Contents(const char* name);
-
 // Runs fless-check in the current directory with UTF-8 arguments and its output caught in files (or written
 // to output).
 Outcome RunChecker(std::vector<std::string> arguments, const char* output = "checker.out");

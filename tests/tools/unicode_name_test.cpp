@@ -3,6 +3,7 @@
 
 // A file name with letters outside any single-byte code page reaches fless-check whole, and comes back in
 // the same UTF-8 as the findings.
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/tools/checkerrun.h"
 
@@ -25,7 +26,7 @@ std::filesystem::path Utf8Path(const std::string& name) {
 class FlessCheckUnicodeName : public InScratchDirectory {};
 
 TEST_F(FlessCheckUnicodeName, IsFoundAndEchoedInTheFindingsEncoding) {
-    std::string bytes = Contents(TAVRINO_SHIPPED_FLESS_TXT);
+    std::string bytes = Shipped();
     bytes.replace(bytes.find("Miersch"), 7, "Mersch");
     WriteFile(Utf8Path(Name), bytes);
     const Outcome run = RunChecker({Name});
@@ -38,7 +39,7 @@ TEST_F(FlessCheckUnicodeName, IsFoundAndEchoedInTheFindingsEncoding) {
 }
 
 TEST_F(FlessCheckUnicodeName, IsNamedInUtf8WhenMissing) {
-    WriteFile(Utf8Path("Flëss-Letzebuerg.txt"), Contents(TAVRINO_SHIPPED_FLESS_TXT));
+    WriteFile(Utf8Path("Flëss-Letzebuerg.txt"), Shipped());
     const Outcome run = RunChecker({Name});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "fless-check: " + Name + ": File not found (error code 2)\n");

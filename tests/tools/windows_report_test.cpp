@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Windows has no device that is always full; a pipe that nobody reads refuses every write just as well.
+#include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/tools/checkerrun.h"
 
@@ -15,7 +16,7 @@ namespace {
 using FlessCheckOnWindows = InScratchDirectory;
 
 TEST_F(FlessCheckOnWindows, AReportIntoAPipeNobodyReadsIsAFailure) {
-    const Outcome broken = RunCheckerIntoBrokenPipe({"--", TAVRINO_SHIPPED_FLESS_TXT});
+    const Outcome broken = RunCheckerIntoBrokenPipe({"--", ShippedPath().string()});
     EXPECT_EQ(broken.status, 2);
     EXPECT_EQ(broken.err, "fless-check: cannot write the report\n");
 }

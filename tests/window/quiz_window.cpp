@@ -4,6 +4,7 @@
 #include "tests/window/quiz_window.h"
 
 #include "data/vocabulary.h"
+#include "tests/support/riverfiles.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -17,34 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
-using tavrino::Countries;
-using tavrino::Places;
 using tavrino::Rivers;
 
-tavrino::TLuxRiver TestRiver(int index) {
-    tavrino::TLuxRiver river;
-    river.River = std::string(Rivers[index]);
-    river.SourcePlace = std::string(Places[index]);
-    river.SourceCountry = std::string(Countries[index % 4 + 1]);
-    river.MouthPlace = std::string(Places[index + 13]);
-    river.MouthCountry = std::string(Countries[(index + 1) % 4 + 1]);
-    river.MouthRiver = std::string(Rivers[index + 2]);
-    return river;
-}
-
 namespace {
-
-std::string riverFile() {
-    std::string content;
-    for (int index = 1; index <= tavrino::AskedRivers; ++index) {
-        const tavrino::TLuxRiver river = TestRiver(index);
-        // The file names a country by its first letter.
-        for (const std::string& line : {river.River, river.SourcePlace, river.SourceCountry.substr(0, 1),
-                                        river.MouthPlace, river.MouthCountry.substr(0, 1), river.MouthRiver})
-            content += line + "\n";
-    }
-    return content;
-}
 
 int riverShown(const QString& name) {
     for (int index = 1; index <= tavrino::AskedRivers; ++index)
@@ -63,7 +39,7 @@ void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 } // namespace
 
 void QuizWindow::SetUp() {
-    tavrino::testing::WriteFile("fless.txt", riverFile());
+    tavrino::testing::WriteFile("fless.txt", tavrino::testing::VocabularyFile());
     recordedWarnings = &constructionWarnings;
     const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
     window = std::make_unique<tavrino::TfTavrino>();
@@ -150,7 +126,7 @@ int QuizWindow::answerCount() const {
 }
 
 QString QuizWindow::expectedAnswer(int kind) const {
-    const tavrino::TLuxRiver river = TestRiver(riverShown(text("edRiver")));
+    const tavrino::TLuxRiver river = tavrino::testing::VocabularyRecord(riverShown(text("edRiver")));
     const std::string* fields[] = {&river.SourceCountry, &river.SourcePlace, &river.MouthCountry,
                                    &river.MouthPlace, &river.MouthRiver};
     return QString::fromStdString(*fields[kind - 1]);

@@ -19,9 +19,6 @@
 
 class QMessageBox;
 
-// The record that the test data file holds for river 1..15: every field a distinct entry of the tables.
-tavrino::TLuxRiver TestRiver(int index);
-
 // The quiz window, built in a fresh current directory that holds the test data file, shown and active.
 // Everything is driven as a player would: mouse clicks on the button, the menu bar and the drop-down, keys.
 class QuizWindow : public ::testing::Test {

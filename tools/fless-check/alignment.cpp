@@ -33,15 +33,15 @@ void NextSlot(Slot& slot) {
     }
 }
 
-bool IsEmpty(const FileLine& line) {
-    return line.Bytes && line.Bytes->empty();
+bool Skipped(const FileLine& line) {
+    return line.Bytes && tavrino::SkippedWhereARecordStarts(*line.Bytes);
 }
 
 // Skips the empty lines where a record starts, as the quiz does; false when no line is left for a field.
 bool Ready(const Lines& lines, Walk& walk) {
     if (walk.slot.Record > tavrino::AskedRivers)
         return false;
-    while (walk.slot.Field == 0 && walk.next < lines.size() && IsEmpty(lines[walk.next]))
+    while (walk.slot.Field == 0 && walk.next < lines.size() && Skipped(lines[walk.next]))
         ++walk.next;
     return walk.next < lines.size();
 }
@@ -148,9 +148,20 @@ Choice Decide(const Fits& fit, const Walk& walk, const std::optional<Walk>& prev
     return best->first;
 }
 
+// The first line after the fifteenth record that the quiz would not pass over, once the walk has filled it.
+std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& walk) {
+    if (walk.slot.Record <= tavrino::AskedRivers)
+        return std::nullopt;
+    const auto after = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(walk.next), lines.end(),
+                                    [](const FileLine& line) { return !Skipped(line); });
+    if (after == lines.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(after - lines.begin());
+}
+
 } // namespace
 
-Alignment Align(const Lines& lines, bool mend) {
+Alignment Align(const Lines& lines) {
     Alignment alignment;
     alignment.Slots.resize(lines.size());
     const Fits fit(lines);
@@ -167,11 +178,11 @@ Alignment Align(const Lines& lines, bool mend) {
     };
     while (Ready(lines, walk)) {
         const FileLine& line = lines[walk.next];
-        if (mend && LfCrTakenOut(line, walk.slot)) {
+        if (LfCrTakenOut(line, walk.slot)) {
             apply(Mend::Extra);
             continue;
         }
-        if (mend && !weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
+        if (!weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
             weighed[walk.next] = true;
             const Choice choice = Decide(fit, walk, previous);
             if (choice.mend != Mend::None) {
@@ -190,12 +201,24 @@ Alignment Align(const Lines& lines, bool mend) {
         NextSlot(walk.slot);
     }
     alignment.End = walk.slot;
-    if (walk.slot.Record > tavrino::AskedRivers) {
-        const auto after = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(walk.next), lines.end(),
-                                        [](const FileLine& line) { return !IsEmpty(line); });
-        if (after != lines.end())
-            alignment.AfterRecords = static_cast<std::size_t>(after - lines.begin());
+    alignment.AfterRecords = FirstAfterRecords(lines, walk);
+    return alignment;
+}
+
+Alignment QuizReading(const Lines& lines) {
+    Alignment alignment;
+    alignment.Slots.reserve(lines.size());
+    Walk walk;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        alignment.Slots.push_back(lines[i].Quiz);
+        if (lines[i].Quiz) {
+            walk.next = i + 1;
+            walk.slot = *lines[i].Quiz;
+            NextSlot(walk.slot);
+        }
     }
+    alignment.End = walk.slot;
+    alignment.AfterRecords = FirstAfterRecords(lines, walk);
     return alignment;
 }
 

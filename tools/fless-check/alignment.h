@@ -3,27 +3,30 @@
 
 #pragma once
 
+#include "data/riverparser.h"
+
 #include <cstddef>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace flesscheck {
 
-// One line of the file, as far as the river parser read it.
-struct FileLine {
-    long long Number;
-    std::optional<std::string> Bytes; // nothing for a line after the fifteenth record, which goes unread
-    bool MadeByLfCr = false;          // the empty line between an LF and a CR
-};
-
-inline constexpr int FieldsPerRecord = 6;
+using tavrino::FieldsPerRecord;
 
 // A field of a record: record 1 to 15, field 0 (the river) to 5 (the river it flows into).
 struct Slot {
     int Record;
     int Field;
     bool operator==(const Slot&) const = default;
+};
+
+// One line of the file, as far as the river parser read it.
+struct FileLine {
+    long long Number;
+    std::optional<std::string_view> Bytes; // nothing for a line after the fifteenth record, which goes unread
+    bool MadeByLfCr = false;               // the empty line between an LF and a CR
+    std::optional<Slot> Quiz = {};         // the field the quiz put it in
 };
 
 // A line too many or too few inside a record, which puts every later line into the wrong field.
@@ -41,8 +44,11 @@ struct Alignment {
     std::optional<std::size_t> AfterRecords; // the first line that is not empty after the fifteenth record
 };
 
-// Reads lines into records by the quiz's rules. With mend, a line too many or too few is taken out or put
-// in where the later lines then fit their fields far better, as the editor meant them.
-Alignment Align(const std::vector<FileLine>& lines, bool mend);
+// The lines in the fields the quiz put them in, as the parser told.
+Alignment QuizReading(const std::vector<FileLine>& lines);
+
+// The lines in records as the editor meant them: read by the quiz's rules, but where a line too many or too
+// few makes the later lines fit their fields far better once it is taken out or put in, it is.
+Alignment Align(const std::vector<FileLine>& lines);
 
 } // namespace flesscheck

@@ -3,20 +3,20 @@
 
 #include "tools/fless-check/checker.h"
 
-#include "data/linereader.h"
 #include "data/riverparser.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/alignment.h"
 #include "tools/fless-check/diagnosis.h"
 #include "tools/fless-check/listing.h"
 #include "tools/fless-check/shown.h"
-#include "tools/fless-check/watchedsource.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flesscheck {
@@ -24,90 +24,115 @@ namespace flesscheck {
 namespace {
 
 using tavrino::AskedRivers;
-using tavrino::FieldLine;
 using tavrino::ParseEnd;
-using tavrino::RiverField;
+using tavrino::ReadLine;
 using tavrino::Rivers;
 
 // More empty lines in a row than a record has fields all read alike: the quiz skips them where a record
 // starts, and a record fills up within six. So a long run is kept only this long.
 constexpr long long LongestEmptyRun = 12;
 
+int FieldsLeft(const Alignment& alignment) {
+    const Slot end = alignment.End;
+    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record + 1) * FieldsPerRecord - end.Field;
+}
+
+// Gathers the lines as the parser reads them. The quiz reads no further than its fifteenth record, but
+// mended records may need the lines after it: the parser reads on while they are not full and the first
+// line after them is not found.
 class Collector final : public tavrino::RiverParseObserver {
 public:
-    explicit Collector(WatchedSource& source) : source_(source) {}
+    // Room for a file of fifteen records and a few empty lines, which is most of them.
+    Collector() { lines.reserve(FieldsPerRecord * AskedRivers + 2 * LongestEmptyRun); }
 
-    void FieldRead(const FieldLine& line) override {
-        if (line.Missing)
-            return;
-        AddEmpty(line.Line);
-        lines.push_back(
-            {line.Line, std::string(line.Bytes), line.Bytes.empty() && source_.MadeByLfCr(line.Line)});
-        if (line.Record == AskedRivers && line.Field == RiverField::MouthRiver)
-            source_.QuizStopsAfter(line.Line);
+    void LineRead(const ReadLine& line) override {
+        const bool madeByLfCr = line.Bytes.empty() && previousEnd_ == tavrino::LineEnd::Lf &&
+                                (line.End == tavrino::LineEnd::Cr || line.End == tavrino::LineEnd::CrLf);
+        previousEnd_ = line.End;
+        if (line.Use == tavrino::LineUse::Field) {
+            AddEmpty(line.Number);
+            // A place or river is the table's own string; a country line lives only until the next.
+            const bool country = line.Field == tavrino::RiverField::SourceCountry ||
+                                 line.Field == tavrino::RiverField::MouthCountry;
+            lines.push_back({line.Number, country ? Kept(line.Bytes) : line.Bytes, madeByLfCr,
+                             Slot{line.Record, static_cast<int>(line.Field) - 1}});
+        } else if (line.Use == tavrino::LineUse::AfterRecords) {
+            if (readingOn_)
+                AddReadOn(line.Number, line.Bytes, madeByLfCr);
+            else if (!tavrino::SkippedWhereARecordStarts(line.Bytes))
+                firstAfter_ = FileLine{line.Number, Kept(line.Bytes)};
+        }
     }
+
+    bool ReadOn() override {
+        if (!firstAfter_)
+            return true;
+        if (!readingOn_) {
+            // That line goes unread unless the mended records take it in or need more.
+            AddEmpty(firstAfter_->Number);
+            lines.push_back({firstAfter_->Number, std::nullopt});
+            if (Align(lines).AfterRecords)
+                return false;
+            lines.pop_back();
+            wanted_ = std::max(FieldsLeft(Align(lines)), 1);
+            readingOn_ = true;
+            lines.push_back(*firstAfter_);
+            --wanted_;
+        }
+        if (wanted_ > 0)
+            return true;
+        const Alignment meant = Align(lines);
+        wanted_ = std::max(FieldsLeft(meant), 1);
+        return FieldsLeft(meant) > 0 || !meant.AfterRecords;
+    }
+
+    void ReadFailed(const tavrino::ReadFailure& failure, bool quizDone) override {
+        if (quizDone)
+            late.emplace(failure);
+    }
+
     void Ended(const ParseEnd& parsed) override {
         end = parsed;
-        if (parsed.LineAfterRecords) {
-            AddEmpty(*parsed.LineAfterRecords);
-            lines.push_back({*parsed.LineAfterRecords, std::nullopt});
-        } else
+        if (!firstAfter_)
             AddEmpty(parsed.LastLine + 1);
     }
 
-    // A line read on past where the parser stopped.
-    void AddReadOn(long long number, const std::string& bytes) {
-        const bool empty = bytes.empty();
-        emptyRun_ = empty ? emptyRun_ + 1 : 0;
-        if (emptyRun_ <= LongestEmptyRun)
-            lines.push_back({number, bytes, empty && source_.MadeByLfCr(number)});
-    }
+    // Whether a line that is not empty comes after the fifteenth record.
+    bool LinesAfterRecords() const { return firstAfter_.has_value(); }
 
     std::vector<FileLine> lines; // every line up to where the parser stopped
     ParseEnd end;
+    std::optional<tavrino::ReadFailure> late; // a failing read that the quiz would not have made
 
 private:
     // The empty lines the parser skipped before line `number`.
     void AddEmpty(long long number) {
         const long long from = lines.empty() ? 1 : lines.back().Number + 1;
         for (long long n = std::max(from, number - LongestEmptyRun); n < number; ++n)
-            lines.push_back({n, std::string()});
+            lines.push_back({n, std::string_view()});
     }
 
-    WatchedSource& source_;
+    // A line read on past where the quiz stops.
+    void AddReadOn(long long number, std::string_view bytes, bool madeByLfCr) {
+        const bool skipped = tavrino::SkippedWhereARecordStarts(bytes);
+        emptyRun_ = skipped ? emptyRun_ + 1 : 0;
+        if (emptyRun_ <= LongestEmptyRun)
+            lines.push_back({number, Kept(bytes), madeByLfCr});
+        // Each line that is not passed over fills a field.
+        if (!skipped)
+            --wanted_;
+    }
+
+    // A copy of a line that the table does not hold, kept while the lines refer to it.
+    std::string_view Kept(std::string_view bytes) { return kept_.emplace_back(bytes); }
+
+    tavrino::LineEnd previousEnd_ = tavrino::LineEnd::None;
+    std::optional<FileLine> firstAfter_;
+    bool readingOn_ = false;
+    int wanted_ = 0;
     long long emptyRun_ = 0;
+    std::deque<std::string> kept_;
 };
-
-int FieldsLeft(const Alignment& alignment) {
-    const Slot end = alignment.End;
-    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record + 1) * FieldsPerRecord - end.Field;
-}
-
-// The quiz reads no further than its fifteenth record, but mended records may need the lines after it:
-// reads on from the line the parser stopped at, by the quiz's line rules, until they are full and the
-// first line after them is found. Returns the last line read, or nothing when the input goes on.
-std::optional<long long> ReadOn(WatchedSource& watched, Collector& collector) {
-    const long long first = *collector.end.LineAfterRecords;
-    collector.lines.pop_back(); // that line, unread so far
-    watched.Rewind(first);
-    tavrino::LineReader reader(watched);
-    std::string text;
-    Alignment meant = Align(collector.lines, true);
-    do {
-        for (int wanted = std::max(FieldsLeft(meant), 1); wanted > 0;) {
-            if (reader.AtEnd())
-                return std::max(first + reader.LastLine() - 1, first);
-            const long long number = first + reader.LineNumber() - 1;
-            reader.TakeLine(text);
-            collector.AddReadOn(number, text);
-            reader.SkipLineEnd();
-            if (!text.empty())
-                --wanted;
-        }
-        meant = Align(collector.lines, true);
-    } while (FieldsLeft(meant) > 0 || !meant.AfterRecords);
-    return std::nullopt;
-}
 
 constexpr std::array<std::string_view, FieldsPerRecord> FieldNames{
     "river", "source place", "source country", "mouth place", "mouth country", "flows into"};
@@ -219,6 +244,19 @@ std::vector<Finding> StepFindings(const Readings& readings) {
     return findings;
 }
 
+// What is wrong with the value of each line that the alignment files.
+std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment) {
+    std::vector<Finding> findings;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (const auto& slot = alignment.Slots[i]; slot && lines[i].Bytes)
+            if (auto problem = Diagnose(*lines[i].Bytes, *slot))
+                findings.push_back(
+                    {lines[i].Number, RecordName(slot->Record) + ", " +
+                                          std::string(FieldNames[static_cast<std::size_t>(slot->Field)]) +
+                                          ": " + *problem});
+    return findings;
+}
+
 // What the quiz lacks when the lines run out before the fifteenth record is full.
 void EndFindings(const Readings& readings, long long endLine, std::vector<Finding>& findings) {
     const Slot end = readings.meant.End;
@@ -263,37 +301,37 @@ void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& finding
 } // namespace
 
 std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
-    WatchedSource watched(source);
-    Collector collector(watched);
+    Collector collector;
+    // Owns the lines of the fields, which the collector refers to.
     tavrino::TLuxRivers table;
-    tavrino::ParseRivers(watched, table, &collector);
+    tavrino::ParseRivers(source, table, &collector);
     const ParseEnd& end = collector.end;
-    // Where the quiz stops reading: at a byte 26, or at the last line.
-    long long endLine = end.MarkLine.value_or(std::max(end.LastLine, 1LL));
-    // Mended records that take in the line the quiz ignores, or need more, need what comes after it.
-    if (end.LineAfterRecords && !Align(collector.lines, true).AfterRecords)
-        if (const auto last = ReadOn(watched, collector))
-            endLine = *last;
-    const Readings readings{collector.lines, Align(collector.lines, false), Align(collector.lines, true)};
+    // A byte 26 after a line that comes after the records cuts nothing the quiz or the mended records read.
+    // Lines count from 1, so 0 is none.
+    const long long markLine = collector.LinesAfterRecords() ? 0 : end.MarkLine.value_or(0);
+    // Where reading stops: at a byte 26, or at the last line.
+    const long long endLine = markLine > 0 ? markLine : std::max(end.LastLine, 1LL);
+    Alignment quiz = QuizReading(collector.lines);
+    // When every line the quiz files is right for its field, there is nothing to mend: the editor meant
+    // what the quiz reads, and the weighing of every line for a mend is saved.
+    std::vector<Finding> fieldFindings = FieldFindings(collector.lines, quiz);
+    Alignment meant = fieldFindings.empty() ? quiz : Align(collector.lines);
+    if (!fieldFindings.empty())
+        fieldFindings = FieldFindings(collector.lines, meant);
+    const Readings readings{collector.lines, std::move(quiz), std::move(meant)};
 
     std::vector<Finding> findings = StepFindings(readings);
-    for (std::size_t i = 0; i < readings.lines.size(); ++i)
-        if (const auto& slot = readings.meant.Slots[i]; slot && readings.lines[i].Bytes)
-            if (auto problem = Diagnose(*readings.lines[i].Bytes, *slot))
-                findings.push_back({readings.lines[i].Number,
-                                    RecordName(slot->Record) + ", " +
-                                        std::string(FieldNames[static_cast<std::size_t>(slot->Field)]) +
-                                        ": " + *problem});
+    findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());
     const bool truncated = readings.quiz.End.Record <= AskedRivers && readings.quiz.End.Field > 0;
     // A byte 26 at the start of a line between records, with nothing behind it, cuts nothing.
-    if (end.MarkLine && (end.BytesAfterMark || truncated || end.LastLine == *end.MarkLine))
+    if (markLine > 0 && (end.BytesAfterMark || truncated || end.LastLine == markLine))
         findings.push_back(
-            {*end.MarkLine, "byte 26 (Ctrl-Z) ends the file here; the quiz reads nothing after it"});
+            {markLine, "byte 26 (Ctrl-Z) ends the file here; the quiz reads nothing after it"});
     // A file not read to its end cannot be said to end early.
-    if (!watched.Late())
+    if (!collector.late)
         EndFindings(readings, endLine, findings);
     AfterRecordsFinding(readings, findings);
-    if (const auto& late = watched.Late())
+    if (const auto& late = collector.late)
         findings.push_back({late->Line, "reading on from here fails (" + std::string(late->Error.what()) +
                                             ", error code " + std::to_string(late->Error.ErrorCode) +
                                             "), so the rest of the file is not checked; the quiz stops "

@@ -22,16 +22,29 @@ using tavrino::Countries;
 using tavrino::Places;
 using tavrino::Rivers;
 
-template <typename Table> Names NamesOf(const Table& table) {
-    return {table.begin(), table.end()};
+const NameSet& PlaceSet() {
+    static const NameSet set(Names(Places.begin(), Places.end()));
+    return set;
+}
+const NameSet& RiverSet() {
+    static const NameSet set(Names(Rivers.begin(), Rivers.end()));
+    return set;
+}
+const NameSet& CountrySet() {
+    static const NameSet set(Names(Countries.begin(), Countries.end()));
+    return set;
 }
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// A value with what commonly goes wrong in an editor undone, and what that was.
+// A value with what commonly goes wrong in an editor undone, and what that was. The text is the value
+// itself, trimmed, unless it had to be read as Latin-1.
 struct Cleaned {
-    std::string text;
+    std::string_view trimmed;
+    std::optional<std::string> converted;
     std::vector<std::string> reasons;
+
+    std::string_view Text() const { return converted ? std::string_view(*converted) : trimmed; }
 };
 
 std::size_t BlankAt(std::string_view text, bool atEnd) {
@@ -57,10 +70,9 @@ Cleaned Clean(std::string_view value) {
         value.remove_suffix(size);
     if (value.size() != trimmed)
         cleaned.reasons.push_back("has a trailing blank");
-    if (IsUtf8(value))
-        cleaned.text = value;
-    else {
-        cleaned.text = Latin1ToUtf8(value);
+    cleaned.trimmed = value;
+    if (!IsUtf8(value)) {
+        cleaned.converted = Latin1ToUtf8(value);
         cleaned.reasons.push_back("has bytes that are not UTF-8 (probably Latin-1)");
     }
     return cleaned;
@@ -68,11 +80,11 @@ Cleaned Clean(std::string_view value) {
 
 // What else a line is, when it is not what its field wants: a sign of shifted lines.
 std::optional<std::string_view> OtherKind(std::string_view text) {
-    if (Exact(NamesOf(Places), text))
+    if (PlaceSet().Exact(text))
         return "place";
-    if (Exact(NamesOf(Rivers), text))
+    if (RiverSet().Exact(text))
         return "river";
-    if (Exact(NamesOf(Countries), text))
+    if (CountrySet().Exact(text))
         return "country";
     if (!tavrino::DecodeCountry(text).empty())
         return "country code";
@@ -90,24 +102,24 @@ std::string NothingLeft(std::string_view line, std::string_view wanted) {
     return Shown(line) + " holds only blanks, no " + std::string(wanted);
 }
 
-std::optional<std::string> DiagnoseName(std::string_view line, Names names, std::string_view kind) {
-    if (Exact(names, line))
+std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names, std::string_view kind) {
+    if (names.Exact(line))
         return std::nullopt;
     if (line.empty())
         return "empty line where a " + std::string(kind) + " belongs; " + std::string(OnlyAnEmptyAnswer);
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
-    if (cleaned.text.empty())
+    if (cleaned.Text().empty())
         return NothingLeft(line, kind);
-    auto match = Exact(names, cleaned.text);
-    if (!match && (match = IgnoringCase(names, cleaned.text)))
+    auto match = names.Exact(cleaned.Text());
+    if (!match && (match = IgnoringCase(names.All(), cleaned.Text())))
         cleaned.reasons.push_back("differs in case");
     if (!match) {
-        if (const auto other = OtherKind(cleaned.text))
+        if (const auto other = OtherKind(cleaned.Text()))
             cleaned.reasons.push_back(Not(*other, kind));
         else {
             cleaned.reasons.push_back("is not a known " + std::string(kind));
-            match = Nearest(names, cleaned.text);
+            match = Nearest(names.All(), cleaned.Text());
         }
     }
     std::string problem = shown + " " + Listed(cleaned.reasons);
@@ -123,11 +135,11 @@ std::string CodeOf(std::string_view country) {
 } // namespace
 
 std::optional<std::string> DiagnosePlace(std::string_view line) {
-    return DiagnoseName(line, NamesOf(Places), "place");
+    return DiagnoseName(line, PlaceSet(), "place");
 }
 
 std::optional<std::string> DiagnoseMouthRiver(std::string_view line) {
-    return DiagnoseName(line, NamesOf(Rivers), "river");
+    return DiagnoseName(line, RiverSet(), "river");
 }
 
 std::optional<std::string> DiagnoseCountry(std::string_view line) {
@@ -138,9 +150,9 @@ std::optional<std::string> DiagnoseCountry(std::string_view line) {
         return "empty line where a country code belongs (" + std::string(OnlyAnEmptyAnswer) + "); " + anyCode;
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
-    if (cleaned.text.empty())
+    if (cleaned.Text().empty())
         return NothingLeft(line, "country code") + "; " + anyCode;
-    const std::string& text = cleaned.text;
+    const std::string_view text = cleaned.Text();
     const std::string upperFirst(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     std::optional<std::string_view> country;
     if (!tavrino::DecodeCountry(text).empty())
@@ -148,7 +160,7 @@ std::optional<std::string> DiagnoseCountry(std::string_view line) {
     else if (text.size() == 1 && !tavrino::DecodeCountry(upperFirst).empty()) {
         country = tavrino::DecodeCountry(upperFirst);
         cleaned.reasons.push_back("is a lower-case code");
-    } else if ((country = IgnoringCase(NamesOf(Countries), text)))
+    } else if ((country = IgnoringCase(CountrySet().All(), text)))
         cleaned.reasons.push_back("is a full country name");
     else if (const auto other = OtherKind(text))
         cleaned.reasons.push_back(Not(*other, "country code"));
@@ -168,15 +180,15 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) 
     const std::string stillWorks = " (the quiz still works, as it shows its own name)";
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
-    if (cleaned.text.empty())
+    if (cleaned.Text().empty())
         return NothingLeft(line, "river name") + "; " + belongs + stillWorks;
-    const Names rivers = NamesOf(Rivers);
+    const Names rivers = RiverSet().All();
     const Names own(&expected, 1);
-    if (cleaned.text != expected && IgnoringCase(own, cleaned.text))
+    if (cleaned.Text() != expected && IgnoringCase(own, cleaned.Text()))
         cleaned.reasons.push_back("differs in case");
-    if (IgnoringCase(own, cleaned.text))
+    if (IgnoringCase(own, cleaned.Text()))
         return shown + " " + Listed(cleaned.reasons) + "; " + belongs + stillWorks;
-    if (const auto other = IgnoringCase(rivers, cleaned.text)) {
+    if (const auto other = IgnoringCase(rivers, cleaned.Text())) {
         const auto index = std::find(rivers.begin(), rivers.end(), *other) - rivers.begin() + 1;
         return shown + " is river " + std::to_string(index) + ", but " + belongs +
                ": the records are probably shifted, and the quiz would judge questions on " +
@@ -192,26 +204,28 @@ Likeness LooksLike(std::string_view line) {
     constexpr std::size_t Longest = 256;
     if (line.size() > Longest)
         return likeness;
-    const std::string text = Clean(line).text;
-    if (text.empty())
-        return likeness;
     // The vocabulary's places, rivers and countries share no name, so a right one is nothing else.
-    likeness.River = Exact(NamesOf(Rivers), line);
-    likeness.Place = Exact(NamesOf(Places), line).has_value();
-    likeness.Country = !tavrino::DecodeCountry(line).empty();
+    likeness.Place = PlaceSet().Exact(line).has_value();
+    if (!likeness.Place)
+        likeness.River = RiverSet().Exact(line);
+    likeness.Country = !likeness.Place && !likeness.River && !tavrino::DecodeCountry(line).empty();
     likeness.Exact = likeness.River || likeness.Place || likeness.Country;
     if (likeness.Exact)
+        return likeness;
+    const Cleaned cleaned = Clean(line);
+    const std::string_view text = cleaned.Text();
+    if (text.empty())
         return likeness;
     const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     // A single letter is a code, never a misspelt name.
     likeness.Country = (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) ||
-                       IgnoringCase(NamesOf(Countries), text);
+                       IgnoringCase(CountrySet().All(), text);
     if (likeness.Country || text.size() == 1)
         return likeness;
-    likeness.Place = IgnoringCase(NamesOf(Places), text) || Nearest(NamesOf(Places), text);
-    likeness.River = IgnoringCase(NamesOf(Rivers), text);
+    likeness.Place = IgnoringCase(PlaceSet().All(), text) || Nearest(PlaceSet().All(), text);
+    likeness.River = IgnoringCase(RiverSet().All(), text);
     if (!likeness.River)
-        likeness.River = Nearest(NamesOf(Rivers), text);
+        likeness.River = Nearest(RiverSet().All(), text);
     return likeness;
 }
 

@@ -3,9 +3,10 @@
 
 // fless-check: tells the editor of a river data file what the quiz cannot use in it.
 #include "data/filesource.h"
-#include "data/rivers.h"
+#include "data/ioerrors.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/commandline.h"
+#include "tools/fless-check/report.h"
 
 #include <iostream>
 #include <string>
@@ -90,10 +91,7 @@ int main(int argc, char** argv) {
         tavrino::FileSource source(std::u8string(file.begin(), file.end()));
         const auto findings = flesscheck::CheckRivers(source);
         source.Close();
-        for (const auto& finding : findings)
-            std::cout << file << ':' << finding.Line << ": " << finding.Text << '\n';
-        std::cout << file << ": " << (findings.empty() ? "no" : std::to_string(findings.size()))
-                  << (findings.size() == 1 ? " finding" : " findings") << '\n';
+        std::cout << flesscheck::Report(file, findings);
         if (Written("report") != Clean)
             return Unreadable;
         return findings.empty() ? Clean : Findings;

@@ -37,11 +37,21 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
 }
 } // namespace
 
-std::optional<std::string_view> Exact(Names names, std::string_view text) {
-    const auto found = std::find(names.begin(), names.end(), text);
-    if (found == names.end())
-        return std::nullopt;
-    return *found;
+NameSet::NameSet(Names names) : names_(names) {
+    for (std::string_view name : names)
+        buckets_[Bucket(name)].push_back(name);
+}
+
+std::size_t NameSet::Bucket(std::string_view text) {
+    const std::size_t first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    return (text.size() * 7 + first) % std::tuple_size_v<decltype(buckets_)>;
+}
+
+std::optional<std::string_view> NameSet::Exact(std::string_view text) const {
+    for (std::string_view name : buckets_[Bucket(text)])
+        if (name == text)
+            return name;
+    return std::nullopt;
 }
 
 std::optional<std::string_view> IgnoringCase(Names names, std::string_view text) {
@@ -58,17 +68,23 @@ std::optional<std::string_view> IgnoringCase(Names names, std::string_view text)
 }
 
 std::optional<std::string_view> Nearest(Names names, std::string_view text) {
-    const auto letters = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::optional<std::size_t> letters;
     std::optional<std::u32string> folded;
     std::optional<std::string_view> best;
     std::size_t bestDistance = 0;
     for (std::string_view name : names) {
         const std::u32string candidate = Folded(name);
         // A third of the letters wrong, or two in a short name, still reads as a slip rather than another
-        // word. The lengths alone rule most names out, which keeps a very long line cheap.
+        // word. The lengths alone rule most names out, which keeps a very long line cheap: a letter takes
+        // at most four bytes, so its bytes alone can rule it out before they are counted.
         const std::size_t allowed = std::max<std::size_t>(2, candidate.size() / 3);
-        if (std::max(letters, candidate.size()) - std::min(letters, candidate.size()) > allowed)
+        if (text.size() > 4 * (candidate.size() + allowed))
+            continue;
+        if (!letters)
+            letters = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            }));
+        if (std::max(*letters, candidate.size()) - std::min(*letters, candidate.size()) > allowed)
             continue;
         if (!folded)
             folded = Folded(text);

@@ -3,16 +3,34 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace flesscheck {
 
 using Names = std::span<const std::string_view>;
 
-// The entry of names that equals text byte for byte.
-std::optional<std::string_view> Exact(Names names, std::string_view text);
+// The names of a table, in which one that equals a text byte for byte is found in a step or two: every line
+// of a file is looked up, most of them more than once. Filed by length and first byte, which tell the
+// vocabulary's names almost all apart.
+class NameSet {
+public:
+    explicit NameSet(Names names);
+
+    // The entry that equals text byte for byte.
+    std::optional<std::string_view> Exact(std::string_view text) const;
+    Names All() const { return names_; }
+
+private:
+    static std::size_t Bucket(std::string_view text);
+
+    Names names_;
+    std::array<std::vector<std::string_view>, 64> buckets_;
+};
 
 // The entry of names that equals text once upper and lower case are taken as the same (ASCII and the
 // accented Latin letters the vocabulary uses). text must be UTF-8.

@@ -4,6 +4,8 @@
 #include "tools/fless-check/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace flesscheck {
 
@@ -55,9 +57,17 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
 
 bool IsUtf8(std::string_view text) {
     while (!text.empty()) {
-        // Most text is ASCII, which needs no decoding.
-        const auto ascii = std::find_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
-        text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+        // Most text is ASCII, which needs no decoding: passed over eight bytes at a time.
+        std::size_t ascii = 0;
+        for (std::uint64_t word; ascii + 8 <= text.size(); ascii += 8) {
+            std::memcpy(&word, text.data() + ascii, sizeof word);
+            if ((word & 0x8080808080808080) != 0)
+                break;
+        }
+        ascii = static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(ascii),
+                                                      text.end(), [](char c) { return (c & 0x80) != 0; }) -
+                                         text.begin());
+        text.remove_prefix(ascii);
         if (text.empty())
             return true;
         const std::size_t length = Utf8SequenceLength(text);

@@ -104,7 +104,7 @@ TEST(ReportText, MessageBecomesASentenceFollowedByTheChoices) {
 TEST(Report, ShowsOkThenAbortWithOkAsDefaultAndEscapeAsOk) {
     bool checked = false;
     WhenReportOpens([&](QMessageBox* box) {
-        EXPECT_EQ(box->windowTitle(), "tavrino_shell_tests");
+        EXPECT_EQ(box->windowTitle(), "tavrino_report_tests");
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         EXPECT_EQ(box->text(), ReportText("File not found"));
         const QList<QAbstractButton*> buttons = box->buttons();

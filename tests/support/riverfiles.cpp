@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/data/samplerecords.h"
+#include "tests/support/riverfiles.h"
 
 #include "data/vocabulary.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iomanip>
+#include <sstream>
+#include <stdexcept>
 
 namespace tavrino::testing {
 
@@ -46,6 +49,51 @@ TLuxRivers TableOf(int from, int to) {
     for (int n = from; n <= to; ++n)
         table[n] = StoredRecord(n);
     return table;
+}
+
+TLuxRiver VocabularyRecord(int n) {
+    return {std::string(Rivers[n]),
+            std::string(Places[n]),
+            std::string(Countries[(n - 1) % 4 + 1]),
+            std::string(Places[29 - n]),
+            std::string(Countries[n % 4 + 1]),
+            std::string(Rivers[n + 1])};
+}
+
+std::string VocabularyFile() {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= AskedRivers; ++n) {
+        const TLuxRiver river = VocabularyRecord(n);
+        // The file names a country by its first letter.
+        lines.insert(lines.end(), {river.River, river.SourcePlace, river.SourceCountry.substr(0, 1),
+                                   river.MouthPlace, river.MouthCountry.substr(0, 1), river.MouthRiver});
+    }
+    return Join(lines);
+}
+
+std::string Contents(const std::filesystem::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + name.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path ShippedPath() {
+    return TAVRINO_SHIPPED_FLESS_TXT;
+}
+
+std::string Shipped() {
+    return Contents(ShippedPath());
+}
+
+std::vector<std::string> ShippedLines() {
+    std::vector<std::string> lines;
+    std::istringstream text(Shipped());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 std::string Join(const std::vector<std::string>& lines, std::string_view lineEnd) {
