@@ -6,9 +6,12 @@
 #include "data/bytesource.h"
 #include "data/ioerrors.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +53,22 @@ public:
     // The bytes up to the next line end, byte 26 or the end of the input, or nothing when the input was
     // already at its end. They are a view into the reader's buffer, valid until it reads again, or, for a
     // line that runs past the buffer, into spill, which is then replaced.
-    std::optional<std::string_view> TakeLine(std::string& spill);
+    std::optional<std::string_view> TakeLine(std::string& spill) {
+        if (AtEnd())
+            return std::nullopt;
+        lastLine_ = LineNumber();
+        lineStart_ = Offset();
+        const char* start = buffer_.data() + begin_;
+        const char* stop = buffer_.data() + end_;
+        const char* found = FindLineEnd(start, stop);
+        if (found == stop)
+            return TakeLongLine(spill);
+        // The whole line is in the buffer, as most are: no copy.
+        begin_ = static_cast<std::size_t>(found - buffer_.data());
+        metMark_ = *found == EndOfFileMark;
+        lineStop_ = Offset();
+        return std::string_view(start, static_cast<std::size_t>(found - start));
+    }
 
     // Skips the line end that stopped TakeLine and says what it was; a byte 26 stays where it is.
     LineEnd SkipLineEnd() {
@@ -92,6 +110,33 @@ public:
 
 private:
     static constexpr char EndOfFileMark = '\x1a';
+
+    // The first LF, CR or byte 26 in [from, to), or to. Eight bytes at a time: all three lie below 27, and
+    // one test on a word marks its bytes below 27, the first of them exactly; the rare other bytes below 27
+    // (a tab, say) are passed over one by one.
+    static const char* FindLineEnd(const char* from, const char* to) {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t Ones = 0x0101010101010101;
+            constexpr std::uint64_t Highs = 0x8080808080808080;
+            while (to - from >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, from, sizeof word);
+                const std::uint64_t below = (word - Ones * 27) & ~word & Highs;
+                if (below == 0) {
+                    from += 8;
+                    continue;
+                }
+                from += std::countr_zero(below) / 8;
+                if (EndsLine(*from))
+                    return from;
+                ++from;
+            }
+        }
+        return std::find_if(from, to, EndsLine);
+    }
+
+    // The rest of TakeLine, for a line that runs past the buffer: gathered into spill.
+    std::string_view TakeLongLine(std::string& spill);
 
     // At least one unread byte is in the buffer; refills it from the source when it is used up.
     bool Available() { return begin_ < end_ || Refill(); }

@@ -17,7 +17,7 @@ constexpr std::array<std::string TLuxRiver::*, FieldsPerRecord> FieldMembers{
     &TLuxRiver::River,      &TLuxRiver::SourcePlace,  &TLuxRiver::SourceCountry,
     &TLuxRiver::MouthPlace, &TLuxRiver::MouthCountry, &TLuxRiver::MouthRiver};
 
-bool IsCountry(RiverField field) {
+constexpr bool IsCountry(RiverField field) {
     return field == RiverField::SourceCountry || field == RiverField::MouthCountry;
 }
 
@@ -27,11 +27,11 @@ public:
 
     void Parse(TLuxRivers& LuxRivers) {
         if (observer_ == nullptr) {
-            ReadRecords(LuxRivers);
+            ReadRecords<false>(LuxRivers);
             return;
         }
         try {
-            ReadRecords(LuxRivers);
+            ReadRecords<true>(LuxRivers);
         } catch (const EInOutError&) {
             if (const auto& failure = reader_.Failure())
                 observer_->ReadFailed(*failure, false);
@@ -43,33 +43,38 @@ public:
 
 private:
     // The quiz's own reading: empty lines where a record starts are skipped, and a record is the six
-    // lines from there, empty ones included.
-    void ReadRecords(TLuxRivers& LuxRivers) {
+    // lines from there, empty ones included. Compiled apart for the quiz, which has no observer to tell,
+    // and with its fields written out, as this is most of the time it takes to start.
+    template <bool Observed> void ReadRecords(TLuxRivers& LuxRivers) {
         while (end_.Records < AskedRivers && !reader_.AtEnd()) {
             const std::string_view first = *reader_.TakeLine(spill_);
             if (SkippedWhereARecordStarts(first)) {
-                Report(LineUse::Skipped, RiverField::River, first, reader_.SkipLineEnd());
+                Report<Observed>(LineUse::Skipped, RiverField::River, first, reader_.SkipLineEnd());
                 continue;
             }
             TLuxRiver& river = LuxRivers[++end_.Records];
-            Store(river, RiverField::River, first, true);
-            for (auto field : {RiverField::SourcePlace, RiverField::SourceCountry, RiverField::MouthPlace,
-                               RiverField::MouthCountry, RiverField::MouthRiver}) {
-                const auto line = reader_.TakeLine(spill_);
-                Store(river, field, line.value_or(std::string_view()), line.has_value());
-            }
+            Store<Observed, RiverField::River>(river, first);
+            StoreLines<Observed, RiverField::SourcePlace, RiverField::SourceCountry, RiverField::MouthPlace,
+                       RiverField::MouthCountry, RiverField::MouthRiver>(river);
         }
+    }
+
+    // Takes one line for each of Fields in turn; a field the input ends before stays empty.
+    template <bool Observed, RiverField... Fields> void StoreLines(TLuxRiver& river) {
+        (Store<Observed, Fields>(river, reader_.TakeLine(spill_)), ...);
     }
 
     // Stores the line just taken, then moves past its line end. A line gathered from several reads is
     // moved, not copied, so a very long one is held once.
-    void Store(TLuxRiver& river, RiverField field, std::string_view bytes, bool present) {
-        std::string& target = river.*FieldMembers[static_cast<std::size_t>(field) - 1];
-        if (IsCountry(field)) {
+    template <bool Observed, RiverField Field>
+    void Store(TLuxRiver& river, std::optional<std::string_view> line) {
+        std::string& target = river.*FieldMembers[static_cast<std::size_t>(Field) - 1];
+        const std::string_view bytes = line.value_or(std::string_view());
+        if constexpr (IsCountry(Field)) {
             target.clear();
             target.append(DecodeCountry(bytes));
             // Kept for the observer: skipping the line end may read over the buffer it is in.
-            if (observer_ != nullptr)
+            if constexpr (Observed)
                 spill_.assign(bytes);
         } else if (!bytes.empty() && bytes.data() == spill_.data())
             target = std::move(spill_);
@@ -79,12 +84,13 @@ private:
             target.append(bytes);
         }
         const LineEnd end = reader_.SkipLineEnd();
-        if (present)
-            Report(LineUse::Field, field, IsCountry(field) ? std::string_view(spill_) : target, end);
+        if (line)
+            Report<Observed>(LineUse::Field, Field, IsCountry(Field) ? std::string_view(spill_) : target,
+                             end);
     }
 
-    void Report(LineUse use, RiverField field, std::string_view bytes, LineEnd end) {
-        if (observer_ != nullptr)
+    template <bool Observed> void Report(LineUse use, RiverField field, std::string_view bytes, LineEnd end) {
+        if constexpr (Observed)
             observer_->LineRead({reader_.LastLine(), reader_.LineStart(), reader_.LineStop(), end, bytes, use,
                                  use == LineUse::Field ? end_.Records : 0, field});
     }
@@ -96,7 +102,7 @@ private:
             // Kept: skipping the line end may read over the buffer it is in.
             if (line.data() != spill_.data())
                 spill_.assign(line);
-            Report(LineUse::AfterRecords, RiverField::River, spill_, reader_.SkipLineEnd());
+            Report<true>(LineUse::AfterRecords, RiverField::River, spill_, reader_.SkipLineEnd());
         }
         if (reader_.MetMark()) {
             end_.MarkLine = reader_.LineNumber();
