@@ -3,7 +3,9 @@
 
 #include "data/linereader.h"
 
+#include <cstring>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 namespace tavrino {
@@ -17,12 +19,13 @@ bool LineReader::Refill() {
     begin_ = 0;
     end_ = 0;
     try {
-        end_ = source_.Read(buffer_);
+        end_ = source_.Read(std::span(buffer_).first<ChunkSize>());
     } catch (const EInOutError& error) {
         failure_.emplace(ReadFailure{error, LineNumber(), consumed_});
         if (!keepFailure_)
             throw;
     }
+    std::memset(buffer_.data() + end_, '\n', buffer_.size() - ChunkSize);
     sourceEnded_ = end_ == 0;
     return !sourceEnded_;
 }
@@ -57,6 +60,20 @@ std::string_view LineReader::TakeLongLine(std::string& spill) {
     }
     lineStop_ = Offset();
     return spill;
+}
+
+LineEnd LineReader::SkipOtherLineEnd() {
+    if (AtEnd())
+        return metMark_ ? LineEnd::Mark : LineEnd::None;
+    const char end = buffer_[begin_++];
+    ++lineEnds_;
+    if (end == '\n')
+        return LineEnd::Lf;
+    if (Available() && buffer_[begin_] == '\n') {
+        ++begin_;
+        return LineEnd::CrLf;
+    }
+    return LineEnd::Cr;
 }
 
 bool LineReader::BytesAfterMark() {

@@ -46,8 +46,10 @@ public:
     bool AtEnd() {
         if (metMark_ || !Available())
             return true;
-        metMark_ = buffer_[begin_] == EndOfFileMark;
-        return metMark_;
+        if (buffer_[begin_] != EndOfFileMark)
+            return false;
+        metMark_ = true;
+        return true;
     }
 
     // The bytes up to the next line end, byte 26 or the end of the input, or nothing when the input was
@@ -72,17 +74,13 @@ public:
 
     // Skips the line end that stopped TakeLine and says what it was; a byte 26 stays where it is.
     LineEnd SkipLineEnd() {
-        if (AtEnd())
-            return metMark_ ? LineEnd::Mark : LineEnd::None;
-        const char end = buffer_[begin_++];
-        ++lineEnds_;
-        if (end == '\n')
-            return LineEnd::Lf;
-        if (Available() && buffer_[begin_] == '\n') {
+        // Most lines end in an LF that TakeLine found in the buffer.
+        if (begin_ < end_ && buffer_[begin_] == '\n') {
             ++begin_;
-            return LineEnd::CrLf;
+            ++lineEnds_;
+            return LineEnd::Lf;
         }
-        return LineEnd::Cr;
+        return SkipOtherLineEnd();
     }
 
     static bool EndsLine(char c) { return c == '\n' || c == '\r' || c == EndOfFileMark; }
@@ -111,14 +109,15 @@ public:
 private:
     static constexpr char EndOfFileMark = '\x1a';
 
-    // The first LF, CR or byte 26 in [from, to), or to. Eight bytes at a time: all three lie below 27, and
-    // one test on a word marks its bytes below 27, the first of them exactly; the rare other bytes below 27
-    // (a tab, say) are passed over one by one.
-    static const char* FindLineEnd(const char* from, const char* to) {
+    // The first LF, CR or byte 26 in [from, to), or to; to is the end of the bytes read, where Refill put
+    // an LF and seven more, so the search needs no bound of its own. Eight bytes at a time: all three lie
+    // below 27, and one test on a word marks its bytes below 27, the first of them exactly; the rare other
+    // bytes below 27 (a tab, say) are passed over one by one.
+    static const char* FindLineEnd(const char* from, [[maybe_unused]] const char* to) {
         if constexpr (std::endian::native == std::endian::little) {
             constexpr std::uint64_t Ones = 0x0101010101010101;
             constexpr std::uint64_t Highs = 0x8080808080808080;
-            while (to - from >= 8) {
+            for (;;) {
                 std::uint64_t word;
                 std::memcpy(&word, from, sizeof word);
                 const std::uint64_t below = (word - Ones * 27) & ~word & Highs;
@@ -131,10 +130,12 @@ private:
                     return from;
                 ++from;
             }
-        }
-        return std::find_if(from, to, EndsLine);
+        } else
+            return std::find_if(from, to, EndsLine);
     }
 
+    // The rest of SkipLineEnd: a CR, CR LF, byte 26 or the end of the input.
+    LineEnd SkipOtherLineEnd();
     // The rest of TakeLine, for a line that runs past the buffer: gathered into spill.
     std::string_view TakeLongLine(std::string& spill);
 
@@ -145,7 +146,9 @@ private:
     void ReserveRest(std::string& line);
 
     ByteSource& source_;
-    std::array<char, 16384> buffer_;
+    static constexpr std::size_t ChunkSize = 16384;
+    // A chunk, then the LF and seven more bytes that end FindLineEnd's search.
+    std::array<char, ChunkSize + 8> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     std::uint64_t consumed_ = 0; // bytes before the buffer's start
