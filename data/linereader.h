@@ -83,6 +83,10 @@ public:
         return SkipOtherLineEnd();
     }
 
+    // Whether SkipLineEnd must read on to tell CR from CR LF, which replaces the buffer that the view of
+    // the last line points into.
+    bool SkipLineEndReads() const { return end_ - begin_ == 1 && buffer_[begin_] == '\r'; }
+
     static bool EndsLine(char c) { return c == '\n' || c == '\r' || c == EndOfFileMark; }
 
     // The number of the line that TakeLine reads next, counted from 1.

@@ -69,13 +69,16 @@ private:
     template <bool Observed, RiverField Field>
     void Store(TLuxRiver& river, std::optional<std::string_view> line) {
         std::string& target = river.*FieldMembers[static_cast<std::size_t>(Field) - 1];
-        const std::string_view bytes = line.value_or(std::string_view());
+        std::string_view bytes = line.value_or(std::string_view());
         if constexpr (IsCountry(Field)) {
             target.clear();
             target.append(DecodeCountry(bytes));
-            // Kept for the observer: skipping the line end may read over the buffer it is in.
+            // Kept for the observer when skipping the line end reads over the buffer it is in.
             if constexpr (Observed)
-                spill_.assign(bytes);
+                if (reader_.SkipLineEndReads()) {
+                    spill_.assign(bytes);
+                    bytes = spill_;
+                }
         } else if (!bytes.empty() && bytes.data() == spill_.data())
             target = std::move(spill_);
         else {
@@ -85,8 +88,7 @@ private:
         }
         const LineEnd end = reader_.SkipLineEnd();
         if (line)
-            Report<Observed>(LineUse::Field, Field, IsCountry(Field) ? std::string_view(spill_) : target,
-                             end);
+            Report<Observed>(LineUse::Field, Field, IsCountry(Field) ? bytes : target, end);
     }
 
     template <bool Observed> void Report(LineUse use, RiverField field, std::string_view bytes, LineEnd end) {

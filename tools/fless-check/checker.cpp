@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
+#include <list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -123,15 +123,27 @@ private:
             --wanted_;
     }
 
-    // A copy of a line that the table does not hold, kept while the lines refer to it.
-    std::string_view Kept(std::string_view bytes) { return kept_.emplace_back(bytes); }
+    // A copy of a line that the table does not hold, kept while the lines refer to it. A line of one byte,
+    // as a country code is, is that byte of a table of them all, which saves a copy for each.
+    std::string_view Kept(std::string_view bytes) {
+        if (bytes.size() == 1)
+            return {&EveryByte[static_cast<unsigned char>(bytes[0])], 1};
+        return kept_.emplace_back(bytes);
+    }
+
+    static constexpr auto EveryByte = [] {
+        std::array<char, 256> bytes{};
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(i);
+        return bytes;
+    }();
 
     tavrino::LineEnd previousEnd_ = tavrino::LineEnd::None;
     std::optional<FileLine> firstAfter_;
     bool readingOn_ = false;
     int wanted_ = 0;
     long long emptyRun_ = 0;
-    std::deque<std::string> kept_;
+    std::list<std::string> kept_; // unlike a deque, takes no memory while empty
 };
 
 constexpr std::array<std::string_view, FieldsPerRecord> FieldNames{
@@ -167,8 +179,8 @@ std::string Count(int n) {
 // The lines of the file with the fields the quiz puts them in, and the fields the editor meant.
 struct Readings {
     const std::vector<FileLine>& lines;
-    Alignment quiz;
-    Alignment meant;
+    const Alignment& quiz;
+    const Alignment& meant;
 };
 
 // What a step does to the lines after it, up to the next step: the quiz reads them one field off until
@@ -311,14 +323,16 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     const long long markLine = collector.LinesAfterRecords() ? 0 : end.MarkLine.value_or(0);
     // Where reading stops: at a byte 26, or at the last line.
     const long long endLine = markLine > 0 ? markLine : std::max(end.LastLine, 1LL);
-    Alignment quiz = QuizReading(collector.lines);
+    const Alignment quiz = QuizReading(collector.lines);
     // When every line the quiz files is right for its field, there is nothing to mend: the editor meant
     // what the quiz reads, and the weighing of every line for a mend is saved.
     std::vector<Finding> fieldFindings = FieldFindings(collector.lines, quiz);
-    Alignment meant = fieldFindings.empty() ? quiz : Align(collector.lines);
-    if (!fieldFindings.empty())
-        fieldFindings = FieldFindings(collector.lines, meant);
-    const Readings readings{collector.lines, std::move(quiz), std::move(meant)};
+    std::optional<Alignment> mended;
+    if (!fieldFindings.empty()) {
+        mended = Align(collector.lines);
+        fieldFindings = FieldFindings(collector.lines, *mended);
+    }
+    const Readings readings{collector.lines, quiz, mended ? *mended : quiz};
 
     std::vector<Finding> findings = StepFindings(readings);
     findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());
