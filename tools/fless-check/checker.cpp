@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <list>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -143,7 +143,7 @@ private:
     bool readingOn_ = false;
     int wanted_ = 0;
     long long emptyRun_ = 0;
-    std::list<std::string> kept_; // unlike a deque, takes no memory while empty
+    std::deque<std::string> kept_;
 };
 
 constexpr std::array<std::string_view, FieldsPerRecord> FieldNames{
