@@ -25,8 +25,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 find_program(TAVRINO_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 # Wine names the host's files in the encoding of the host's locale: a UTF-8 one keeps every Windows file name
 # (such as the tests' "Flëss-Łëtzebuerg.txt") representable, whatever locale the build runs in.
+# setarch -R: Debian's wine64 has no preloader, so a randomized brk heap can cover the page Wine needs at
+# 0x7ffe0000 and the program fails to start (about 1 start in 8,000); the processes it starts inherit this.
 if(TAVRINO_WINE64 AND NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-        LC_ALL=C.UTF-8 ${TAVRINO_WINE64})
+        LC_ALL=C.UTF-8 setarch x86_64 -R ${TAVRINO_WINE64})
 endif()

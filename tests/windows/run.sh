@@ -21,7 +21,8 @@ mkdir -p "$WINEPREFIX"
 # One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage.
 "$wine/wineserver" -p
 trap '"$wine/wineserver" -k 2>/dev/null || true' EXIT
-"$wine/wine64" wineboot --init >/dev/null 2>&1
+# Without address randomization, as the toolchain file's emulator runs every test, and for the same reason.
+setarch x86_64 -R "$wine/wine64" wineboot --init >/dev/null 2>&1
 
 build_into "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
 run_suite "$dir" windows
