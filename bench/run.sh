@@ -28,6 +28,7 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BUILD_BENCH=ON
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
 # Paths of the programs, written by bench/CMakeLists.txt.
 source "$build/bench/programs.sh"
+source "$here/tests/support/display.sh"
 
 work=$(mktemp -d)
 xvfb=
@@ -53,20 +54,13 @@ row() { rows+=("$(printf '%-34s %14s  %-22s %14s %7s %8s %4s' "$@")"); }
 
 # --- Start-up and memory, on a real X server --------------------------------------------------------
 echo "Start-up: $runs runs of each program on Xvfb ..." >&2
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-exec 3>&-
-export DISPLAY=:$(head -n 1 "$work/display")
+start_display "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+xvfb=$xvfb_pid
 
 mkdir "$work/quiz" "$work/bare"
 cp "$here/resources/fless.txt" "$work/quiz/"
-quiz_title="D'Flëss zu Lëtzebuerg"
+# The probe takes a prefix of the window's name, the pattern without its anchor.
+quiz_title=${main_title#^}
 bare_title="Bare window"
 
 # probe NAME: one start-up of program NAME, appending "MS PEAK_KIB" to $work/NAME.runs

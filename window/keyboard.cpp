@@ -47,7 +47,9 @@ void PressOnEnter(QAbstractButton* button) {
     filterKeyPresses(button, [button](QKeyEvent* key) {
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false;
-        button->click();
+        // A held key repeats its press: the button is pressed once per stroke, as a held Space presses it.
+        if (!key->isAutoRepeat())
+            button->click();
         return true;
     });
 }

@@ -15,7 +15,7 @@ namespace tavrino {
 // reports it without Alt, Windows as Ctrl+Alt.
 void DropAltLetters(QWidget* widget);
 
-// Enter and Return on the focused button press it, as Space does.
+// Enter and Return on the focused button press it, as Space does: once for each stroke, however long held.
 void PressOnEnter(QAbstractButton* button);
 
 // F10 selects the window's menu bar, as Alt pressed and released alone does.

@@ -53,4 +53,20 @@ void MenuBarStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    // Styles such as Fusion highlight a bar's entry only while its menu is open (sunken). The bar holds the
+    // focus while the keyboard selects its entries, and not while the mouse merely hovers over them.
+    if (element == CE_MenuBarItem && option->state & State_Selected && !(option->state & State_Sunken) &&
+        widget != nullptr && widget->hasFocus()) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 } // namespace tavrino

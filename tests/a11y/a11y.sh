@@ -28,8 +28,8 @@ pids+=($!)
 
 cp "$fless" "$work/fless.txt"
 # Qt speaks to the accessibility bus only when a screen reader is on, or when told to.
-(cd "$work" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$tavrino") >"$work/program.log" 2>&1 &
-pids+=($!)
+launch "$work" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$tavrino"
+main_window >/dev/null
 
 /usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader's view is not as it must be"
 echo "a11y: passed"

@@ -38,24 +38,20 @@ if [ -n "$dpi" ]; then
 fi
 
 cp "$fless" "$work/fless.txt"
-(cd "$work" && exec env "${program_env[@]}" "$tavrino") >"$work/program.log" 2>&1 &
-pids+=($!)
-win=$(timeout 10 xdotool search --sync --onlyvisible --name "^D'Fl" 2>/dev/null | head -n 1) || true
-[ -n "$win" ] || fail "no main window within 10 s"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$X,$Y" = "$(px 262),$(px 146)" ] || fail "window at $X,$Y, not $(px 262),$(px 146)"
-[ "$WIDTH" = "$(px 582)" ] || fail "window width $WIDTH, not $(px 582)"
-menubar=$((HEIGHT - $(px 275)))
+launch "$work" env "${program_env[@]}" "$tavrino"
+win=$(main_window)
+window_geometry "$win" "$(px "$client_height")"
+[ "$X,$Y" = "$(px "$window_x"),$(px "$window_y")" ] || fail "window at $X,$Y, not $(px "$window_x"),$(px "$window_y")"
+[ "$WIDTH" = "$(px "$client_width")" ] || fail "window width $WIDTH, not $(px "$client_width")"
 [ "$menubar" -gt "$(px 10)" ] || fail "no room for a menu bar above the client area: height $HEIGHT"
 
 # The title's ink, all that is black above the first row of controls, lies inside Title's field and has
 # grown with it. The window may be mapped before it is painted.
-for _ in $(seq 50); do
+title_drawn() {
     read -r left top right bottom <<<"$("$xprobe" bounds "$win" 0 "$menubar" "$WIDTH" "$(px 80)" 000000)"
-    [ "$left" != none ] && break
-    sleep 0.1
-done
-[ "$left" != none ] || fail "the title shows no text"
+    [ "$left" != none ]
+}
+await 5 "the title shows no text" title_drawn
 mkdir -p "$shots"
 "$xprobe" grab "$win" "$shots/ready.png"
 ink="$left,$top to $right,$bottom"
@@ -82,12 +78,9 @@ box="$left,$top to $right,$bottom"
 
 # A click on bButton's middle presses it: "Start" shows the first river in edRiver.
 river_ink() { "$xprobe" count "$win" $(client_rect 258 82 140 21) 000000; }
+river_shown() { [ "$(river_ink)" -gt 0 ]; }
 [ "$(river_ink)" -eq 0 ] || fail "edRiver shows text before Start"
 xdotool mousemove --window "$win" "$(px 528)" $((menubar + $(px 247))) click 1
-for _ in $(seq 50); do
-    [ "$(river_ink)" -gt 0 ] && break
-    sleep 0.1
-done
-[ "$(river_ink)" -gt 0 ] || fail "a click at bButton's place did not press it: no river in edRiver"
+await 5 "a click at bButton's place did not press it: no river in edRiver" river_shown
 "$xprobe" grab "$win" "$shots/started.png"
 echo "hidpi $case_name: passed"

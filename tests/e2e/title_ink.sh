@@ -20,26 +20,24 @@ last_allowed=$((title_left + title_width - 1 - spare))
 mkdir -p "$shots"
 start_xvfb
 cp "$fless" "$work/fless.txt"
-(cd "$work" && exec "$tavrino") >"$work/program.log" 2>&1 &
-pids+=($!)
-win=$(timeout 10 xdotool search --sync --onlyvisible --name "^D'Fl" 2>/dev/null | head -n 1) || true
-[ -n "$win" ] || fail "the window did not appear within 10 s"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-menubar=$((HEIGHT - 275))
+launch "$work" "$tavrino"
+win=$(main_window)
+window_geometry "$win"
 xdotool windowfocus --sync "$win"
 
 ink() { "$xprobe" ink "$win" 0 $((menubar + title_top)) "$WIDTH" "$title_height"; }
 
-# Waits up to 5 s for the title's ink to differ from $1, then checks that it lies in its field and prints its
-# first and last columns.
+title_changed() {
+    shown=$(ink)
+    [ "$shown" != "$1" ]
+}
+
+# Waits up to 5 s for the title's ink to differ from $1 (what it was, or "none" before any), then checks that
+# it lies in its field and prints its first and last columns.
 measure() {
-    local shown=$1
-    for _ in $(seq 50); do
-        shown=$(ink)
-        [ "$shown" != "$1" ] && break
-        sleep 0.1
-    done
-    [ "$shown" != none ] || fail "no title is drawn"
+    local shown
+    await 5 "kind $kind: no new title is drawn" title_changed "$1"
+    [ "$shown" != none ] || fail "kind $kind: no title is drawn"
     local left right
     read -r left right <<<"$shown"
     [ "$left" -ge "$first_allowed" ] && [ "$right" -le "$last_allowed" ] ||
@@ -49,7 +47,7 @@ measure() {
 
 kind=5
 widths=()
-shown=$(measure "")
+shown=$(measure none)
 "$xprobe" grab "$win" "$shots/title-5.png"
 read -r left right <<<"$shown"
 widths+=($((right - left + 1)))
@@ -58,10 +56,8 @@ echo "kind 5: title ink x = $left..$right"
 # Kinds 1 to 4: the menu bar by F10 for odd kinds and by Alt for even ones, then "Froën", down to the item.
 for kind in 1 2 3 4; do
     if ((kind % 2)); then select_bar=F10; else select_bar=alt; fi
-    xdotool key "$select_bar"
-    sleep 0.2
-    xdotool key Right Down
-    sleep 0.3
+    xdotool key "$select_bar" Right Down
+    await_popup "$win" "kind $kind: the menu Froën, by $select_bar, Right and Down," >/dev/null
     for _ in $(seq $((kind - 1))); do xdotool key Down; done
     xdotool key Return
     shown=$(measure "$shown")

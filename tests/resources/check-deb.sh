@@ -49,15 +49,10 @@ for file; do
 done
 . "$(dirname "$0")/../support/display.sh"
 if start_display "$work"; then
-    (cd "$data" && QT_QPA_PLATFORM=xcb exec "$program" >"$work/run.log" 2>&1) &
-    pid=$!
-    # The report would open, and block, before the main window; its caption is the program's name.
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^D'Fl" 2>/dev/null | head -n 1) || true
-    if [ -z "$window" ]; then
-        report=$(xdotool search --onlyvisible --name '^tavrino$' 2>/dev/null) || true
-        fail "the packaged program showed no main window within 10 s${report:+; an exception report is open}: $(cat "$work/run.log")"
-    fi
-    kill "$pid" "$xvfb_pid" 2>/dev/null || true
+    start_program "$data" "$work/run.log" "$program"
+    # The report would open, and block, before the main window.
+    wait_main_window >/dev/null || fail "the packaged program: $(no_main_window 10): $(cat "$work/run.log")"
+    kill "$program_pid" "$xvfb_pid" 2>/dev/null || true
 else
     fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 fi

@@ -5,8 +5,10 @@
 // Enter on the button.
 #include "tests/window/quiz_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +29,35 @@ protected:
         QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
     }
+    // A key held down as X11 reports it: the first press, then `repeats` times a release and a press, both
+    // marked as repeated, then the last release.
+    void hold(Qt::Key key, const QString& text, int repeats) {
+        QWidget* to = focused();
+        QTest::simulateEvent(to, true, key, Qt::NoModifier, text, false);
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            QTest::simulateEvent(to, false, key, Qt::NoModifier, text, true);
+            QTest::simulateEvent(to, true, key, Qt::NoModifier, text, true);
+        }
+        QTest::simulateEvent(to, false, key, Qt::NoModifier, text, false);
+    }
+    // The menu-bar entries that are drawn highlighted, as the bar shows them now.
+    std::vector<QString> highlightedEntries() const {
+        QMenuBar* bar = window->menuBar();
+        const QImage image = bar->grab().toImage();
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        std::vector<QString> highlighted;
+        for (QAction* entry : bar->actions()) {
+            const QRect rect = bar->actionGeometry(entry);
+            int pixels = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    pixels += image.pixel(x, y) == highlight ? 1 : 0;
+            // Its ground, not a stray pixel or an outline.
+            if (pixels > rect.width() * rect.height() / 2)
+                highlighted.push_back(entry->menu()->objectName());
+        }
+        return highlighted;
+    }
 };
 
 TEST_F(Keyboard, F10OrATapOfAltSelectsTheMenuBarAndEscapeReturnsTheFocus) {
@@ -37,11 +68,16 @@ TEST_F(Keyboard, F10OrATapOfAltSelectsTheMenuBarAndEscapeReturnsTheFocus) {
         for (QWidget* from : {static_cast<QWidget*>(control<QPushButton>("bButton")),
                               static_cast<QWidget*>(control<QComboBox>("cbAnswer"))}) {
             from->setFocus();
+            EXPECT_EQ(highlightedEntries(), std::vector<QString>());
             select();
             EXPECT_EQ(selectedMenu(), control<QMenu>("mQuiz")->menuAction());
             EXPECT_FALSE(control<QMenu>("mQuiz")->isVisible()) << "selecting the bar opens no menu";
+            EXPECT_EQ(highlightedEntries(), std::vector<QString>{"mQuiz"}) << "the selected entry shows";
+            key(Qt::Key_Right);
+            EXPECT_EQ(highlightedEntries(), std::vector<QString>{"mQuestions"});
             key(Qt::Key_Escape);
             EXPECT_EQ(selectedMenu(), nullptr);
+            EXPECT_EQ(highlightedEntries(), std::vector<QString>());
             EXPECT_EQ(focused(), from);
         }
     }
@@ -107,6 +143,17 @@ TEST_F(Keyboard, AltWithALetterTypesNothingWhileAltGrStillTypes) {
     }
 }
 
+// Alt is dropped only with keys that type: with an arrow it still works the answer box.
+TEST_F(Keyboard, AltDownOpensTheAnswerList) {
+    chooseMenuItem("mQuestions", "mQuestions4");
+    QAbstractItemView* list = control<QComboBox>("cbAnswer")->view();
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 1000)) << "Alt+Down opened no list";
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 1000)) << "Escape left the list open";
+    EXPECT_EQ(answerText(), "");
+}
+
 TEST_F(Keyboard, EnterReturnOrSpaceOnTheFocusedButtonPressesIt) {
     auto* button = control<QPushButton>("bButton");
     button->setFocus();
@@ -117,4 +164,21 @@ TEST_F(Keyboard, EnterReturnOrSpaceOnTheFocusedButtonPressesIt) {
         EXPECT_EQ(buttonCaption(), caption) << int(pressed);
     }
     EXPECT_EQ(text("edQuestion"), "2");
+}
+
+TEST_F(Keyboard, AHeldKeyPressesTheFocusedButtonOnceAndANewStrokeAgain) {
+    control<QPushButton>("bButton")->setFocus();
+    const std::pair<Qt::Key, QString> keys[] = {
+        {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Space, " "}};
+    int asked = 0;
+    for (const auto& [held, typed] : keys) {
+        SCOPED_TRACE(int(held));
+        hold(held, typed, 5);
+        ++asked;
+        EXPECT_EQ(buttonCaption(), "Äntwert");
+        EXPECT_EQ(text("edQuestion"), QString::number(asked));
+        hold(held, typed, 0);
+        EXPECT_EQ(buttonCaption(), "Nächst Fro");
+        EXPECT_EQ(text("edQuestion"), QString::number(asked));
+    }
 }
