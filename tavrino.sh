@@ -18,7 +18,7 @@ packages=(cmake make g++ qt6-base-dev libgtest-dev fonts-dejavu-core
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base
-    g++-mingw-w64-x86-64-posix wine64 googletest)
+    g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils)
 
 install_missing() {
     local missing=()
@@ -55,7 +55,7 @@ run)
     ;;
 test)
     build_all
-    "$here/tests/windows/run.sh" "$build/windows"
+    "$here/tests/windows/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
     "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON
