@@ -14,7 +14,8 @@ set(CMAKE_RC_COMPILER ${triplet}-windres)
 # The programs run without MinGW's DLLs beside them: libgcc, libstdc++ and winpthread go in statically.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
+# Appended to, so -DCMAKE_FIND_ROOT_PATH=... can add a Qt built for Windows.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -34,19 +34,17 @@ if(MINGW)
     endforeach()
 endif()
 
-# The build's program folder is laid out alike, so the programs run from it; the tests need QtTest there too.
+# The build's program folder is laid out alike, before anything built on the window runs from it (the tests'
+# discovery runs them as they are built).
 set(program_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-set(copies ${qt_dlls} ${runtime_dlls})
-if(TAVRINO_BUILD_TESTS)
-    list(APPEND copies $<TARGET_FILE:Qt6::Test>)
-endif()
-set(commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${copies} ${program_dir})
+set(commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_dlls} ${runtime_dlls} ${program_dir})
 foreach(folder IN LISTS plugin_folders)
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${program_dir}/${folder}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${plugins_${folder}} ${program_dir}/${folder})
 endforeach()
 add_custom_target(tavrino_runtime ALL ${commands} COMMENT "Copying Qt and the MinGW runtime beside the programs"
     VERBATIM)
+add_dependencies(tavrino_window tavrino_runtime)
 
 install(TARGETS tavrino RUNTIME DESTINATION ${TAVRINO_INSTALL_BINDIR})
 install(FILES ${qt_dlls} ${runtime_dlls} fless.txt DESTINATION ${TAVRINO_INSTALL_BINDIR})
@@ -75,5 +73,11 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit installer, as the program is: it installs under the 64-bit Program Files and runs where no 32-bit
 # Windows layer is (Debian's wine64 alone).
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# CPack's uninstaller removes the program's key below the vendor's but leaves the vendor's own, empty. The
+# backslashes are doubled and the quotes single for CPack's configuration file, which holds the text in double
+# quotes and reads backslashes as escapes.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
+  DeleteRegKey SHCTX 'Software\\Tavrino\\Tavrino'
+  DeleteRegKey /ifempty SHCTX 'Software\\Tavrino']])
 include(CPack)

@@ -65,7 +65,11 @@ with_data() {
     # The report would open, and block, before the main window shows.
     visible "$report_title" && fail "a dialog opened although fless.txt is there"
     window_geometry "$win"
-    [ "$X,$Y" = "$window_x,$window_y" ] || fail "window at $X,$Y, not $window_x,$window_y"
+    # Under Wine the X window is the client area alone, offset from the frame by Wine's own frame metrics; the
+    # window tests check the frame's place there.
+    if [ ${#runner[@]} -eq 0 ]; then
+        [ "$X,$Y" = "$window_x,$window_y" ] || fail "window at $X,$Y, not $window_x,$window_y"
+    fi
     [ "$WIDTH" = "$client_width" ] || fail "window width $WIDTH, not $client_width"
     [ "$menubar" -gt 10 ] ||
         fail "no room for the menu bar above a $client_height pixel client area: height $HEIGHT"

@@ -25,13 +25,18 @@ export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtm
 mkdir -p "$WINEPREFIX"
 # The window tests draw on this display; the end-to-end ones start displays of their own.
 start_display "$dir" || { echo "windows: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }
-# One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage.
+# One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage,
+# and so does one left by a stage that was stopped.
+"$wine/wineserver" -k 2>/dev/null || true
 "$wine/wineserver" -p
 trap '"$wine/wineserver" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 # Without address randomization, as the toolchain file's emulator runs every test, and for the same reason.
 setarch x86_64 -R "$wine/wine64" wineboot --init >/dev/null 2>&1
+# The desktop's own process, which the first window would otherwise start holding that test's output open, so
+# CTest waited for it to end, some 20 s after the window.
+setarch x86_64 -R "$wine/wine64" explorer.exe /desktop >/dev/null 2>&1 &
 
 build_into "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTAVRINO_WITH_QT=ON \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_FIND_ROOT_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTAVRINO_XPROBE="$xprobe"
 run_suite "$dir" windows
