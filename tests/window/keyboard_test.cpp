@@ -44,14 +44,22 @@ protected:
     std::vector<QString> highlightedEntries() const {
         QMenuBar* bar = window->menuBar();
         const QImage image = bar->grab().toImage();
+#ifdef _WIN32
+        // The windows style draws the selected entry in its theme's colours, not the palette's: highlighted
+        // is a ground other than the bar's own, which shows right of the last entry.
+        const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
+        const auto marks = [ground](QRgb pixel) { return pixel != ground; };
+#else
         const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        const auto marks = [highlight](QRgb pixel) { return pixel == highlight; };
+#endif
         std::vector<QString> highlighted;
         for (QAction* entry : bar->actions()) {
             const QRect rect = bar->actionGeometry(entry);
             int pixels = 0;
             for (int y = rect.top(); y <= rect.bottom(); ++y)
                 for (int x = rect.left(); x <= rect.right(); ++x)
-                    pixels += image.pixel(x, y) == highlight ? 1 : 0;
+                    pixels += marks(image.pixel(x, y)) ? 1 : 0;
             // Its ground, not a stray pixel or an outline.
             if (pixels > rect.width() * rect.height() / 2)
                 highlighted.push_back(entry->menu()->objectName());
