@@ -32,11 +32,12 @@ start_display "$dir" || { echo "windows: Xvfb did not start: $(cat "$dir/xvfb.lo
 trap '"$wine/wineserver" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 # Without address randomization, as the toolchain file's emulator runs every test, and for the same reason.
 setarch x86_64 -R "$wine/wine64" wineboot --init >/dev/null 2>&1
-# The desktop's own process, which the first window would otherwise start holding that test's output open, so
-# CTest waited for it to end, some 20 s after the window.
-setarch x86_64 -R "$wine/wine64" explorer.exe /desktop >/dev/null 2>&1 &
 
 build_into "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTAVRINO_WITH_QT=ON \
     -DCMAKE_FIND_ROOT_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTAVRINO_XPROBE="$xprobe"
+# The desktop's own process, which the first window would otherwise start holding that test's output open, so
+# CTest waited for it to end, some 20 s after the window. Wine ends it when no process has used the desktop for
+# a while, as during a long build, hence here, just before the tests, which keep it in use.
+setarch x86_64 -R "$wine/wine64" explorer.exe /desktop >/dev/null 2>&1 &
 run_suite "$dir" windows
