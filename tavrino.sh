@@ -23,7 +23,7 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base
-    g++-mingw-w64-x86-64-posix wine64 googletest)
+    g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils)
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {
@@ -77,7 +77,7 @@ test)
     install_missing "${test_packages[@]}"
     # The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
     build_into "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCH=ON
-    "$here/tests/windows/run.sh" "$build/windows"
+    "$here/tests/windows/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
     "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON

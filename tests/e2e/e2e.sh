@@ -4,15 +4,17 @@
 #
 # End-to-end cases of the real program on its own Xvfb server.
 #   e2e.sh CASE TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
+# TAVRINO_RUNNER, if set, is the command that runs the program (Wine, for the Windows build's tavrino.exe).
 set -euo pipefail
 
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 test_name=$case_name
+read -ra runner <<<"${TAVRINO_RUNNER:-}"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
 
 # Starts the program in folder $1 (which may hold fless.txt) as executable $2.
 start_quiz() {
-    launch "$1" "$2"
+    launch "$1" "${runner[@]}" "$2"
     program=$program_pid
 }
 
@@ -63,7 +65,11 @@ with_data() {
     # The report would open, and block, before the main window shows.
     visible "$report_title" && fail "a dialog opened although fless.txt is there"
     window_geometry "$win"
-    [ "$X,$Y" = "$window_x,$window_y" ] || fail "window at $X,$Y, not $window_x,$window_y"
+    # Under Wine the X window is the client area alone, offset from the frame by Wine's own frame metrics; the
+    # window tests check the frame's place there.
+    if [ ${#runner[@]} -eq 0 ]; then
+        [ "$X,$Y" = "$window_x,$window_y" ] || fail "window at $X,$Y, not $window_x,$window_y"
+    fi
     [ "$WIDTH" = "$client_width" ] || fail "window width $WIDTH, not $client_width"
     [ "$menubar" -gt 10 ] ||
         fail "no room for the menu bar above a $client_height pixel client area: height $HEIGHT"
@@ -113,8 +119,14 @@ missing_data_abort() {
 }
 
 renamed() {
-    cp "$tavrino" "$work/Flossquiz"
-    start_quiz "$work" "$work/Flossquiz"
+    local renamed=$work/Flossquiz
+    # A Windows program keeps its extension and loads its DLLs from its own folder: rename it in a copy of that.
+    if [[ $tavrino == *.exe ]]; then
+        cp -r "$(dirname "$tavrino")" "$work/program"
+        renamed=$work/program/Flossquiz.exe
+    fi
+    cp "$tavrino" "$renamed"
+    start_quiz "$work" "$renamed"
     local report
     report=$(window_named '^Flossquiz$' "the renamed program's exception report")
     focus "$report"

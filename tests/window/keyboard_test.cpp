@@ -54,20 +54,40 @@ protected:
     std::vector<QString> highlightedEntries() const {
         QMenuBar* bar = window->menuBar();
         const QImage image = bar->grab().toImage();
-        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
         std::vector<QString> highlighted;
         for (QAction* entry : bar->actions()) {
             const QRect rect = bar->actionGeometry(entry);
-            int pixels = 0;
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-                for (int x = rect.left(); x <= rect.right(); ++x)
-                    pixels += image.pixel(x, y) == highlight ? 1 : 0;
-            // Its ground, not a stray pixel or an outline.
-            if (pixels > rect.width() * rect.height() / 2)
+            if (isHighlighted(image, rect))
                 highlighted.push_back(entry->menu()->objectName());
         }
         return highlighted;
     }
+#ifdef _WIN32
+    // The windows style frames the selected entry in its theme's colours rather than fill it with the
+    // palette's highlight: some row of the entry is drawn across its whole width, which no text is. The bar's
+    // own ground shows right of its last entry.
+    bool isHighlighted(const QImage& image, const QRect& rect) const {
+        const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            int drawn = 0;
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                drawn += image.pixel(x, y) != ground ? 1 : 0;
+            if (drawn > rect.width() * 9 / 10)
+                return true;
+        }
+        return false;
+    }
+#else
+    // Filled with the palette's highlight: its ground, not a stray pixel or an outline.
+    bool isHighlighted(const QImage& image, const QRect& rect) const {
+        const QRgb highlight = window->menuBar()->palette().color(QPalette::Highlight).rgb();
+        int pixels = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                pixels += image.pixel(x, y) == highlight ? 1 : 0;
+        return pixels > rect.width() * rect.height() / 2;
+    }
+#endif
 };
 
 TEST_F(Keyboard, F10OrATapOfAltSelectsTheMenuBarAndEscapeReturnsTheFocus) {

@@ -17,6 +17,12 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr bool Windows = true;
+#else
+constexpr bool Windows = false;
+#endif
+
 const char* const KindItems[] = {"mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4", "mQuestions5"};
 
 int distance(QRgb one, QRgb other) {
@@ -88,7 +94,9 @@ protected:
             // Texts start where the longest-standing text starts, give or take a glyph's bearing.
             const int markEnd = textColumn - 4;
             marked[name] = item.firstColumn() < markEnd;
-            if (!marked[name])
+            // On Windows the style draws the tick as the system's themed menus do, on a check background of
+            // its own: that is what a player there knows, so only which items show it counts.
+            if (!marked[name] || Windows)
                 continue;
             QRect box;
             for (int y = 0; y < item.rect.height(); ++y)

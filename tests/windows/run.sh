@@ -1,27 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds data/, quiz/ and tools/ for 64-bit Windows with MinGW-w64 and runs their tests under Wine, headless,
-# in a Wine prefix of the build folder. Prints the output of failing tests only, and one line at the end.
-# tavrino.sh's test command runs it after installing the packages it needs (MinGW-w64, Wine, googletest).
-#   tests/windows/run.sh BUILD_DIR
+# Builds the whole program for 64-bit Windows with MinGW-w64, against a Qt built from Debian's source, and runs
+# its tests under Wine in a Wine prefix of the build folder, on an Xvfb server of the stage's own. Prints the
+# output of failing tests only, and one line at the end.
+# tavrino.sh's test command runs it after installing the packages it needs (MinGW-w64, Wine, googletest, ...)
+# and after the Linux build, whose xprobe reads what the X server shows.
+#   tests/windows/run.sh BUILD_DIR XPROBE
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/tests/support/stages.sh"
-mkdir -p "${1:?usage: $0 BUILD_DIR}"
+. "$root/tests/support/display.sh"
+mkdir -p "${1:?usage: $0 BUILD_DIR XPROBE}"
 # Wine takes only an absolute prefix.
 dir=$(cd "$1" && pwd)
+xprobe=$(realpath "${2:?usage: $0 BUILD_DIR XPROBE}")
 wine=/usr/lib/wine
+qt=$("$root/tests/windows/qt-for-windows.sh")
 
-# The same settings as the toolchain file gives the tests: quiet, no Mono or Gecko installer dialogs, and a
-# UTF-8 locale, in which Wine can name every file.
-export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= LC_ALL=C.UTF-8
+# The same settings as the toolchain file gives the tests: quiet, no Mono or Gecko installer dialogs, no menu
+# entries on the host's desktop, and a UTF-8 locale, in which Wine can name every file.
+export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= LC_ALL=C.UTF-8
 mkdir -p "$WINEPREFIX"
-# One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage.
+# The window tests draw on this display; the end-to-end ones start displays of their own.
+start_display "$dir" || { echo "windows: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }
+# One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage,
+# and so does one left by a stage that was stopped.
+"$wine/wineserver" -k 2>/dev/null || true
 "$wine/wineserver" -p
-trap '"$wine/wineserver" -k 2>/dev/null || true' EXIT
-"$wine/wine64" wineboot --init >/dev/null 2>&1
+trap '"$wine/wineserver" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+# Without address randomization, as the toolchain file's emulator runs every test, and for the same reason.
+setarch x86_64 -R "$wine/wine64" wineboot --init >/dev/null 2>&1
 
-build_into "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+build_into "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTAVRINO_WITH_QT=ON \
+    -DCMAKE_FIND_ROOT_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DTAVRINO_XPROBE="$xprobe"
+# The desktop's own process, which the first window would otherwise start holding that test's output open, so
+# CTest waited for it to end, some 20 s after the window. Wine ends it when no process has used the desktop for
+# a while, as during a long build, hence here, just before the tests, which keep it in use.
+setarch x86_64 -R "$wine/wine64" explorer.exe /desktop >/dev/null 2>&1 &
 run_suite "$dir" windows

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs a Windows program with the user's decimal symbol (sDecimal of the regional settings in Wine's registry)
+# a comma, and sets the point back after it within the same test, so no other test ever sees the comma.
+#   with-decimal-comma.sh PROGRAM [ARGUMENT...]     TAVRINO_RUNNER is the command that runs Windows programs
+set -u
+read -ra runner <<<"${TAVRINO_RUNNER:?}"
+key='HKCU\Control Panel\International'
+restore() { "${runner[@]}" reg add "$key" /v sDecimal /d . /f >/dev/null; }
+trap restore EXIT
+"${runner[@]}" reg add "$key" /v sDecimal /d , /f >/dev/null || exit 1
+"${runner[@]}" "$@"
