@@ -26,13 +26,13 @@ bool OnPlatform(const QtOption& option, Platform platform) {
     return platform == Platform::Linux || !option.X11Only;
 }
 
-// The option that this part of Qt takes from argument, and whether its value is the next argument. Qt strips
-// one dash of two before it compares.
 struct Match {
     const QtOption* Option = nullptr;
     bool ValueFollows = false;
 };
 
+// The option that this part of Qt takes from argument, and whether its value is the next argument. Qt strips
+// one dash of two before it compares.
 Match Matching(std::string_view argument, QtPart part, Platform platform) {
     if (argument.starts_with("--"))
         argument.remove_prefix(1);
