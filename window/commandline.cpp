@@ -3,64 +3,66 @@
 
 #include "window/commandline.h"
 
+#include "console/written.h"
 #include "window/exitstatus.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <iostream>
-#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <QString>
+
+#include <filesystem>
+
+#include <windows.h>
+#endif
 
 namespace tavrino {
 
 namespace {
 
-// The options that Qt 6 takes out of argv itself: QGuiApplication's, QApplication's, and those of the xcb
-// platform plugin. Qt takes them with one dash only.
-struct QtOption {
-    std::string_view Name;
-    // The value that follows as the next argument, as the help names it; empty for a switch.
-    std::string_view Value;
-    // Also accepted as -name=VALUE.
-    bool WithEquals = false;
+bool OnPlatform(const QtOption& option, Platform platform) {
+    return platform == Platform::Linux || !option.X11Only;
+}
+
+struct Match {
+    const QtOption* Option = nullptr;
+    bool ValueFollows = false;
 };
 
-constexpr std::array QtOptions{
-    QtOption{"-platform", "NAME"},
-    QtOption{"-platformpluginpath", "DIR"},
-    QtOption{"-platformtheme", "NAME"},
-    QtOption{"-plugin", "NAME"},
-    QtOption{"-qwindowgeometry", "GEOMETRY"},
-    QtOption{"-qwindowtitle", "TITLE"},
-    QtOption{"-qwindowicon", "FILE"},
-    QtOption{"-reverse", ""},
-    QtOption{"-session", "NAME"},
-    QtOption{"-style", "NAME", true},
-    QtOption{"-stylesheet", "FILE", true},
-    QtOption{"-widgetcount", ""},
-    QtOption{"-testability", ""},
-    QtOption{"-display", "DISPLAY"},
-    QtOption{"-geometry", "GEOMETRY"},
-    QtOption{"-title", "TITLE"},
-    QtOption{"-icon", "FILE"},
-    QtOption{"-name", "NAME"},
-    QtOption{"-visual", "ID"},
-    QtOption{"-dograb", ""},
-    QtOption{"-nograb", ""},
-};
-
-const QtOption* FindQtOption(std::string_view argument) {
-    for (const QtOption& option : QtOptions)
-        if (argument == option.Name || (option.WithEquals && argument.starts_with(option.Name) &&
-                                        argument.substr(option.Name.size(), 1) == "="))
-            return &option;
-    return nullptr;
+// The option that this part of Qt takes from argument, and whether its value is the next argument. Qt strips
+// one dash of two before it compares.
+Match Matching(std::string_view argument, QtPart part, Platform platform) {
+    if (argument.starts_with("--"))
+        argument.remove_prefix(1);
+    for (const QtOption& option : QtOptions) {
+        if (option.Part != part || !OnPlatform(option, platform) || !argument.starts_with(option.Name))
+            continue;
+        const std::string_view rest = argument.substr(option.Name.size());
+        if (rest.empty())
+            return {&option, !option.Value.empty()};
+        if (option.WithEquals && rest.starts_with('='))
+            return {&option, false};
+    }
+    return {};
 }
 
 CommandLine Wrong(std::string problem) {
     return {CommandLine::Request::Wrong, std::move(problem)};
 }
 
-constexpr std::string_view Options = R"(Usage: tavrino [OPTION]...
+// An argument as the problem shows it, in UTF-8. Windows hands main() its arguments in the ANSI code page.
+std::string Quoted(std::string_view argument) {
+#ifdef _WIN32
+    const QByteArray bytes(argument.data(), static_cast<qsizetype>(argument.size()));
+    return "'" + QString::fromLocal8Bit(bytes).toStdString() + "'";
+#else
+    return "'" + std::string(argument) + "'";
+#endif
+}
+
+constexpr std::string_view Usage = R"(Usage: tavrino [OPTION]...
 Opens the quiz "D'Flëss zu Lëtzebuerg": fifteen questions on fifteen rivers of
 Luxembourg, in Luxembourgish. The facts about the rivers are read from fless.txt
 in the current directory.
@@ -68,92 +70,132 @@ in the current directory.
   -h, --help     display this help and exit
       --version  output version information and exit
 
-Qt's options, with one dash:
-  -platform NAME            the platform plugin: xcb (X11), wayland, offscreen, ...
-  -platformpluginpath DIR   look for platform plugins in DIR too
-  -platformtheme NAME       the platform theme
-  -plugin NAME              load the input plugin NAME
-  -qwindowgeometry GEOMETRY  the window's place and size, as WIDTHxHEIGHT+X+Y
-  -qwindowtitle TITLE       the window's title
-  -qwindowicon FILE         the window's icon
-  -reverse                  lay the window out from right to left
-  -session NAME             the session to restore
-  -style NAME, -style=NAME  the widget style, such as Fusion or Windows
-  -stylesheet FILE, -stylesheet=FILE  the style sheet to apply
-  -widgetcount              at the end, say how many widgets were left
-  -testability              load Qt's testability plugin
-On X11 only:
-  -display DISPLAY          the X display to use instead of $DISPLAY
-  -geometry GEOMETRY        the same as -qwindowgeometry
-  -title TITLE              the same as -qwindowtitle
-  -icon FILE                the same as -qwindowicon
-  -name NAME                the instance name in the window's class
-  -visual ID                the X visual to use
-  -dograb, -nograb          let menus grab mouse and keyboard, or not
-
-Exit status:
+Qt's options, with one dash or two:
 )";
 
-// Lines of the help stay within 80 columns; a longer meaning goes on under its own start.
-std::string StatusLines() {
+// One entry of a list in the help: its start, and its meaning from column indent on. Lines stay within 80
+// columns; a longer meaning goes on under its own start, and a start too wide for its column puts the meaning
+// two blanks after it.
+std::string Entry(std::string line, std::string_view meaning, std::size_t indent) {
     constexpr std::size_t Width = 80;
-    constexpr std::string_view Indent = "       ";
+    line.resize(std::max(line.size() + 2, indent), ' ');
     std::string text;
-    for (const ExitStatus& status : ExitStatuses) {
-        std::string line = "  " + std::to_string(status.Code);
-        line.resize(Indent.size(), ' ');
-        std::string_view rest = status.Meaning;
-        while (!rest.empty()) {
-            std::size_t take = rest.size();
-            if (line.size() + take > Width) {
-                take = rest.rfind(' ', Width - line.size());
-                if (take == std::string_view::npos)
-                    take = rest.size();
-            }
-            text += line + std::string(rest.substr(0, take)) + '\n';
-            rest.remove_prefix(take < rest.size() ? take + 1 : take);
-            line = Indent;
+    while (!meaning.empty()) {
+        std::size_t take = meaning.size();
+        if (line.size() + take > Width) {
+            take = meaning.rfind(' ', Width - line.size());
+            if (take == std::string_view::npos)
+                take = meaning.size();
         }
+        text += line + std::string(meaning.substr(0, take)) + '\n';
+        meaning.remove_prefix(take < meaning.size() ? take + 1 : take);
+        line.assign(indent, ' ');
     }
     return text;
 }
 
-// Output lost on a full disk must not pass for a shown help.
-int Written(std::string_view what) {
-    std::cout.flush();
-    if (std::cout)
-        return ClosedExitCode;
-    std::cerr << "tavrino: cannot write the " << what << "\n";
-    return UsageExitCode;
+std::string OptionLines(bool x11Only, Platform platform) {
+    constexpr std::size_t Indent = 28;
+    std::string text;
+    for (const QtOption& option : QtOptions) {
+        if (option.X11Only != x11Only || !OnPlatform(option, platform))
+            continue;
+        std::string forms = "  " + std::string(option.Name);
+        if (!option.Value.empty())
+            forms += " " + std::string(option.Value);
+        if (option.WithEquals)
+            forms += ", " + std::string(option.Name) + "=" + std::string(option.Value);
+        text += Entry(forms, option.Meaning, Indent);
+    }
+    return text;
+}
+
+std::string StatusLines() {
+    constexpr std::size_t Indent = 7;
+    std::string text;
+    for (const ExitStatus& status : ExitStatuses)
+        text += Entry("  " + std::to_string(status.Code), status.Meaning, Indent);
+    return text;
+}
+
+#ifdef _WIN32
+// Shows text as Qt's command-line parser does where no console takes it; false if the box could not open.
+bool InMessageBox(const std::string& text, UINT icon) {
+    std::wstring program(32768, L'\0');
+    program.resize(GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
+    // The caption is the program's file name without folder and extension, as the exception report's.
+    const std::wstring caption = std::filesystem::path(program).stem().wstring();
+    const std::wstring message = QString::fromStdString(text).toStdWString();
+    return MessageBoxW(nullptr, message.c_str(), caption.c_str(),
+                       MB_OK | MB_TOPMOST | MB_SETFOREGROUND | icon) != 0;
+}
+#endif
+
+// Shows the help or the version; the status says whether it reached the player.
+int Shown([[maybe_unused]] Answers shown, const std::string& text, std::string_view what) {
+#ifdef _WIN32
+    if (shown == Answers::InMessageBox)
+        return InMessageBox(text, MB_ICONINFORMATION) ? ClosedExitCode : UsageExitCode;
+#endif
+    std::cout << text;
+    return WrittenOut("tavrino", what) ? ClosedExitCode : UsageExitCode;
 }
 
 } // namespace
 
-CommandLine ParseCommandLine(std::span<char* const> arguments) {
+CommandLine ParseCommandLine(std::span<char* const> arguments, Platform platform) {
+    // What Qt takes, part by part as it reads argv, each from what the parts before it left. A value is taken
+    // whole, even one that looks like an option.
+    std::vector<bool> takenByQt(arguments.size());
+    std::size_t lacksValue = arguments.size();
+    for (const QtPart part : {QtPart::Platform, QtPart::Xcb, QtPart::Core, QtPart::Gui, QtPart::Widgets}) {
+        for (std::size_t i = 1; i < arguments.size(); ++i) {
+            if (takenByQt[i] || !std::string_view(arguments[i]).starts_with('-'))
+                continue;
+            const Match match = Matching(arguments[i], part, platform);
+            if (!match.Option)
+                continue;
+            takenByQt[i] = true;
+            if (!match.ValueFollows)
+                continue;
+            std::size_t value = i + 1;
+            while (value < arguments.size() && takenByQt[value])
+                ++value;
+            if (value == arguments.size())
+                lacksValue = std::min(lacksValue, i);
+            else
+                takenByQt[value] = true;
+            i = value;
+        }
+    }
+
     bool options = true;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        if (i == lacksValue)
+            return Wrong("option " + Quoted(argument) + " requires an argument");
+        if (takenByQt[i])
+            continue;
         if (!options || !argument.starts_with('-') || argument == "-")
-            return Wrong("extra operand '" + std::string(argument) + "'");
+            return Wrong("extra operand " + Quoted(argument) +
+                         ": the quiz takes no file; it reads fless.txt in the current directory");
         if (argument == "--help" || argument == "-h")
             return {CommandLine::Request::Help, {}};
         if (argument == "--version")
             return {CommandLine::Request::Version, {}};
-        if (argument == "--") {
+        if (argument == "--")
             options = false;
-            continue;
-        }
-        const QtOption* option = FindQtOption(argument);
-        if (!option)
-            return Wrong("unrecognized option '" + std::string(argument) + "'");
-        if (!option->Value.empty() && argument == option->Name && ++i == arguments.size())
-            return Wrong("option '" + std::string(argument) + "' requires an argument");
+        else
+            return Wrong("unrecognized option " + Quoted(argument));
     }
     return {};
 }
 
-std::string HelpText() {
-    return std::string(Options) + StatusLines();
+std::string HelpText(Platform platform) {
+    std::string text = std::string(Usage) + OptionLines(false, platform);
+    if (platform == Platform::Linux)
+        text += "On X11 only:\n" + OptionLines(true, platform);
+    return text + "\nExit status:\n" + StatusLines();
 }
 
 std::string VersionText() {
@@ -164,21 +206,37 @@ std::string VersionText() {
            "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+Answers WhereAnswersShow() {
+#ifdef _WIN32
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if (!GetConsoleWindow() && !(startup.dwFlags & STARTF_USESTDHANDLES))
+        return Answers::InMessageBox;
+#endif
+    return Answers::OnStreams;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char* argv[], Answers shown) {
     const CommandLine line = ParseCommandLine({argv, static_cast<std::size_t>(argc)});
     switch (line.Asked) {
     case CommandLine::Request::Run:
         return std::nullopt;
     case CommandLine::Request::Help:
-        std::cout << HelpText();
-        return Written("help");
+        return Shown(shown, HelpText(), "help");
     case CommandLine::Request::Version:
-        std::cout << VersionText();
-        return Written("version");
+        return Shown(shown, VersionText(), "version");
     case CommandLine::Request::Wrong:
         break;
     }
-    std::cerr << "tavrino: " << line.Problem << "\nTry 'tavrino --help' for more information.\n";
+    const std::string usage = "tavrino: " + line.Problem + "\nTry 'tavrino --help' for more information.\n";
+#ifdef _WIN32
+    if (shown == Answers::InMessageBox) {
+        InMessageBox(usage, MB_ICONERROR);
+        return UsageExitCode;
+    }
+#endif
+    std::cerr << usage;
     return UsageExitCode;
 }
 

@@ -5,9 +5,15 @@
 # Keeps a manual page in step with its program's --help: every line of the help, cut where it has a run of
 # blanks (its columns), must stand in the rendered page. Line breaks, blanks and hyphenation do not count, the
 # "Usage: " before the synopsis is dropped, and a heading may be a section title; the page may say more than
-# the help.
-#   usage: check-man-help.sh PROGRAM PAGE
+# the help. With --options, every option that the page gives a paragraph of its own (.TP) must also be one
+# that the help names, so the page cannot keep an option the program dropped.
+#   usage: check-man-help.sh [--options] PROGRAM PAGE
 set -eu
+options=false
+if [ "$1" = --options ]; then
+    options=true
+    shift
+fi
 program=$1
 page=$2
 
@@ -27,9 +33,21 @@ missing=$(printf '%s\n' "$help" | sed 's/^Usage: //; s/   */\n/g' | while IFS= r
     *) printf '  %s\n' "$segment" ;;
     esac
 done)
+# The tag of each .TP paragraph whose first word is an option, without groff's escapes.
+stale=
+if $options; then
+    stale=$(sed -n '/^\.TP$/{n;p;}' "$page" | sed -n 's/^\.[BIR]* *\(\\-[^ "]*\).*/\1/p' | sed 's/\\//g' |
+        while IFS= read -r option; do
+            printf '%s\n' "$help" | grep -qE -- "(^|[ ,])$option([ ,=]|\$)" || printf '  %s\n' "$option"
+        done)
+fi
 if [ -n "$missing" ]; then
     echo "FAIL: these parts of '$(basename "$program") --help' are not in $page:"
     printf '%s\n' "$missing"
-    exit 1
 fi
+if [ -n "$stale" ]; then
+    echo "FAIL: $page describes options that '$(basename "$program") --help' does not name:"
+    printf '%s\n' "$stale"
+fi
+[ -z "$missing$stale" ] || exit 1
 echo "$(basename "$page") is in step with --help"

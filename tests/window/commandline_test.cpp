@@ -5,60 +5,271 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace tavrino;
 using Request = CommandLine::Request;
 
 namespace {
 
-struct Case {
-    std::vector<std::string> Arguments;
-    Request Asked;
-    std::string Problem;
+// argv as main() gets it, the program's name first.
+class Argv {
+public:
+    explicit Argv(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
+        arguments_.insert(arguments_.begin(), "tavrino");
+        for (std::string& argument : arguments_)
+            pointers_.push_back(argument.data());
+    }
+    std::span<char* const> Span() const { return pointers_; }
+    int Count() const { return static_cast<int>(pointers_.size()); }
+    char** Pointers() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> arguments_;
+    std::vector<char*> pointers_;
 };
 
-CommandLine Parse(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "tavrino");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    return ParseCommandLine(argv);
+CommandLine Parse(std::vector<std::string> arguments, Platform platform = Platform::Linux) {
+    return ParseCommandLine(Argv(std::move(arguments)).Span(), platform);
+}
+
+std::string Operand(const std::string& argument) {
+    return "extra operand '" + argument +
+           "': the quiz takes no file; it reads fless.txt in the current directory";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 } // namespace
 
-TEST(CommandLine, QtsOptionsPassTheHelpAndVersionAnswerAndAnythingElseIsWrong) {
+// The forms that Qt 6.4 takes out of argv, as its QCoreApplication, QGuiApplication, QApplication and xcb
+// plugin read them.
+TEST(CommandLine, TakesQtsOptionsInQtsFormsAndAnswersOrRefusesTheRest) {
+    struct Case {
+        std::string Name;
+        std::vector<std::string> Arguments;
+        Request Asked;
+        std::string Problem;
+        Platform On = Platform::Linux;
+    };
     const Case cases[] = {
-        {{}, Request::Run, ""},
-        {{"-platform", "wayland"}, Request::Run, ""},
-        // A value is taken whole, even one that looks like an option.
-        {{"-qwindowtitle", "--help"}, Request::Run, ""},
-        {{"-style=Fusion", "-reverse", "-stylesheet", "look.qss"}, Request::Run, ""},
-        {{"-display", ":1", "-name", "quiz", "-nograb"}, Request::Run, ""},
-        {{"--"}, Request::Run, ""},
-        {{"--help"}, Request::Help, ""},
-        {{"-h"}, Request::Help, ""},
-        {{"-platform", "xcb", "--version"}, Request::Version, ""},
+        {"nothing", {}, Request::Run, ""},
+        {"value in the next argument", {"-platform", "wayland"}, Request::Run, ""},
+        {"two dashes", {"--platform", "wayland", "--display", ":1", "--reverse"}, Request::Run, ""},
+        {"a value is taken whole", {"-qwindowtitle", "--help"}, Request::Run, ""},
+        {"equals forms",
+         {"-style=Fusion", "-reverse", "-stylesheet=look.qss", "--qmljsdebugger=port:1"},
+         Request::Run,
+         ""},
+        {"equals with two dashes", {"--style=Fusion", "--stylesheet=look.qss"}, Request::Run, ""},
+        {"-style=NAME takes nothing after it",
+         {"-style=Fusion", "fless.txt"},
+         Request::Wrong,
+         Operand("fless.txt")},
+        {"X11's options",
+         {"-display", ":1", "-name", "quiz", "-nograb", "-geometry", "10x10"},
+         Request::Run,
+         ""},
+        {"obsolete switches", {"-qdebug", "--qdevel"}, Request::Run, ""},
+        {"no equals where Qt takes none",
+         {"-platform=xcb"},
+         Request::Wrong,
+         "unrecognized option '-platform=xcb'"},
+        {"three dashes", {"---platform", "xcb"}, Request::Wrong, "unrecognized option '---platform'"},
+        {"a longer name", {"-styles"}, Request::Wrong, "unrecognized option '-styles'"},
+        {"a switch with a value", {"-reverse=1"}, Request::Wrong, "unrecognized option '-reverse=1'"},
+        {"missing value", {"-platform"}, Request::Wrong, "option '-platform' requires an argument"},
+        {"missing value, two dashes", {"--style"}, Request::Wrong, "option '--style' requires an argument"},
+        // Qt's platform part reads argv before its QGuiApplication part: -platform takes xcb, and -style is
+        // left with nothing after it.
+        {"an earlier part takes first",
+         {"-style", "-platform", "xcb"},
+         Request::Wrong,
+         "option '-style' requires an argument"},
+        {"the widgets part reads last",
+         {"-stylesheet", "-style", "Fusion"},
+         Request::Wrong,
+         "option '-stylesheet' requires an argument"},
+        // Qt knows no "--": its options after it are Qt's all the same.
+        {"Qt's options after --", {"--", "-platform", "xcb"}, Request::Run, ""},
+        {"--", {"--"}, Request::Run, ""},
+        {"--help", {"--help"}, Request::Help, ""},
+        {"-h", {"-h"}, Request::Help, ""},
+        {"after Qt's options", {"-platform", "xcb", "--version"}, Request::Version, ""},
         // The first request counts, as in GNU programs.
-        {{"--version", "--help"}, Request::Version, ""},
-        {{"--bogus"}, Request::Wrong, "unrecognized option '--bogus'"},
-        // Qt takes its options with one dash only.
-        {{"--platform", "xcb"}, Request::Wrong, "unrecognized option '--platform'"},
-        {{"-styles"}, Request::Wrong, "unrecognized option '-styles'"},
-        {{"-reverse=1"}, Request::Wrong, "unrecognized option '-reverse=1'"},
-        {{"-platform"}, Request::Wrong, "option '-platform' requires an argument"},
-        {{"-reverse", "fless.txt"}, Request::Wrong, "extra operand 'fless.txt'"},
-        {{"-"}, Request::Wrong, "extra operand '-'"},
-        {{"--", "--help"}, Request::Wrong, "extra operand '--help'"},
+        {"first request", {"--version", "--help"}, Request::Version, ""},
+        {"before a missing value", {"--help", "-platform"}, Request::Help, ""},
+        {"unknown", {"--bogus"}, Request::Wrong, "unrecognized option '--bogus'"},
+        {"operand", {"-reverse", "fless.txt"}, Request::Wrong, Operand("fless.txt")},
+        {"dash", {"-"}, Request::Wrong, Operand("-")},
+        {"after --", {"--", "--help"}, Request::Wrong, Operand("--help")},
+        {"Windows' own", {"-platform", "windows", "-style", "Fusion"}, Request::Run, "", Platform::Windows},
+        {"no X11 on Windows",
+         {"-display", ":1"},
+         Request::Wrong,
+         "unrecognized option '-display'",
+         Platform::Windows},
+        {"no X11 alias on Windows",
+         {"--geometry", "10x10"},
+         Request::Wrong,
+         "unrecognized option '--geometry'",
+         Platform::Windows},
     };
     for (const Case& c : cases) {
-        std::string shown;
-        for (const std::string& argument : c.Arguments)
-            shown += " " + argument;
-        const CommandLine line = Parse(c.Arguments);
-        EXPECT_EQ(line.Asked, c.Asked) << "tavrino" << shown;
-        EXPECT_EQ(line.Problem, c.Problem) << "tavrino" << shown;
+        const CommandLine line = Parse(c.Arguments, c.On);
+        EXPECT_EQ(line.Asked, c.Asked) << c.Name;
+        EXPECT_EQ(line.Problem, c.Problem) << c.Name;
     }
 }
+
+// Each option of the table in every form the table gives it, and none other.
+TEST(CommandLine, TakesEachOptionOfTheTableInItsFormsOnItsPlatforms) {
+    for (const QtOption& option : QtOptions) {
+        const std::string name(option.Name);
+        const std::vector<std::string> bare =
+            option.Value.empty() ? std::vector<std::string>{name} : std::vector<std::string>{name, "v"};
+        for (const Platform platform : {Platform::Linux, Platform::Windows}) {
+            const Request expected =
+                option.X11Only && platform == Platform::Windows ? Request::Wrong : Request::Run;
+            EXPECT_EQ(Parse(bare, platform).Asked, expected) << name;
+            std::vector<std::string> doubled = bare;
+            doubled.front().insert(0, "-");
+            EXPECT_EQ(Parse(doubled, platform).Asked, expected) << "-" << name;
+        }
+        EXPECT_EQ(Parse({name + "=v"}).Asked, option.WithEquals ? Request::Run : Request::Wrong) << name;
+    }
+}
+
+TEST(HelpText, ListsQtsOptionsFromTheTableAndX11sOnlyOnLinux) {
+    for (const Platform platform : {Platform::Linux, Platform::Windows}) {
+        const bool onLinux = platform == Platform::Linux;
+        std::vector<std::string> listed;
+        bool x11Section = false;
+        for (const std::string& line : Lines(HelpText(platform))) {
+            x11Section = x11Section || line == "On X11 only:";
+            if (!line.starts_with("  -") || line.starts_with("  -h, --help"))
+                continue;
+            listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+            const QtOption* option = nullptr;
+            for (const QtOption& o : QtOptions)
+                option = o.Name == listed.back() ? &o : option;
+            ASSERT_NE(option, nullptr) << "the help lists an option that is not Qt's: " << line;
+            EXPECT_EQ(option->X11Only, x11Section) << line;
+            std::string forms = "  " + std::string(option->Name);
+            if (!option->Value.empty())
+                forms += " " + std::string(option->Value);
+            if (option->WithEquals)
+                forms += ", " + std::string(option->Name) + "=" + std::string(option->Value);
+            EXPECT_TRUE(line.starts_with(forms + "  ")) << "'" << forms << "' in: " << line;
+            EXPECT_NE(line.find(option->Meaning.substr(0, 10)), std::string::npos) << line;
+        }
+        EXPECT_EQ(x11Section, onLinux);
+        // Every option of the platform, in the table's order, X11's last.
+        std::vector<std::string> expected;
+        for (const bool x11Only : {false, true})
+            for (const QtOption& option : QtOptions)
+                if (option.X11Only == x11Only && (onLinux || !x11Only))
+                    expected.emplace_back(option.Name);
+        EXPECT_EQ(listed, expected);
+    }
+}
+
+TEST(HelpText, EveryLineFitsEightyColumns) {
+    for (const Platform platform : {Platform::Linux, Platform::Windows})
+        for (const std::string& line : Lines(HelpText(platform)))
+            EXPECT_LE(QString::fromStdString(line).size(), 80) << line;
+}
+
+#ifdef _WIN32
+namespace {
+
+// What the one message box that the test opens shows: found by a timer of the thread, which runs inside the
+// box's own loop, and closed with OK once read.
+struct BoxSeen {
+    std::wstring Caption, Text;
+};
+BoxSeen seen;
+
+BOOL CALLBACK ReadBox(HWND window, LPARAM) {
+    wchar_t name[16];
+    GetClassNameW(window, name, 16);
+    if (std::wstring_view(name) != L"#32770")
+        return TRUE;
+    wchar_t text[8192];
+    GetWindowTextW(window, text, 8192);
+    seen.Caption = text;
+    // The message's static control has this id in every message box.
+    GetDlgItemTextW(window, 0xFFFF, text, 8192);
+    seen.Text = text;
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK LookForBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    EnumThreadWindows(GetCurrentThreadId(), ReadBox, 0);
+    if (!seen.Caption.empty())
+        KillTimer(nullptr, timer);
+}
+
+std::optional<int> AnswerInBox(std::vector<std::string> arguments) {
+    seen = {};
+    Argv argv(std::move(arguments));
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
+    const std::optional<int> status = AnswerCommandLine(argv.Count(), argv.Pointers(), Answers::InMessageBox);
+    KillTimer(nullptr, timer);
+    return status;
+}
+
+std::wstring Wide(const std::string& text) {
+    return QString::fromStdString(text).toStdWString();
+}
+
+// An argument as Windows hands it to main(), in the ANSI code page.
+std::string InAnsiCodePage(const std::wstring& text) {
+    std::string bytes(4 * text.size(), '\0');
+    bytes.resize(WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                                     static_cast<int>(bytes.size()), nullptr, nullptr));
+    return bytes;
+}
+
+} // namespace
+
+TEST(CommandLineOnWindows, AnswersInAMessageBoxWithTheSameExitStatuses) {
+    EXPECT_EQ(AnswerInBox({"--help"}), 0);
+    EXPECT_EQ(seen.Caption, L"tavrino_report_tests");
+    EXPECT_EQ(seen.Text, Wide(HelpText(Platform::Windows)));
+
+    EXPECT_EQ(AnswerInBox({"--version"}), 0);
+    EXPECT_EQ(seen.Text, Wide(VersionText()));
+
+    EXPECT_EQ(AnswerInBox({"--display", ":1"}), 2);
+    EXPECT_EQ(seen.Text,
+              L"tavrino: unrecognized option '--display'\nTry 'tavrino --help' for more information.\n");
+
+    EXPECT_EQ(AnswerInBox({"-platform", "windows"}), std::nullopt);
+    EXPECT_EQ(seen.Caption, L"");
+}
+
+TEST(CommandLineOnWindows, AFileDroppedOnTheIconIsRefusedInABoxThatSaysWhy) {
+    const std::wstring file = L"C:\\Users\\Lëtzebuerg\\fless.txt";
+    EXPECT_EQ(AnswerInBox({InAnsiCodePage(file)}), 2);
+    EXPECT_EQ(seen.Text, L"tavrino: " + Wide(Operand(QString::fromStdWString(file).toStdString())) +
+                             L"\nTry 'tavrino --help' for more information.\n");
+}
+#endif

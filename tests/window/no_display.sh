@@ -40,7 +40,7 @@ expect_code 0
 [ -z "$err" ] || fail "wrote to standard error: $err"
 
 hint="Try 'tavrino --help' for more information."
-for wrong in --bogus -platform fless.txt --platform; do
+for wrong in --bogus -platform fless.txt --platform -platform=xcb; do
     run "$wrong"
     expect_code 2
     [ -z "$out" ] || fail "wrote to standard output: $out"
@@ -54,10 +54,12 @@ if [ -w /dev/full ]; then
     expect_code 2
 fi
 
-# Qt's own option reaches Qt: it looks for the plugin it names.
-run -platform no-such-plugin
-expect_code 1
-grep -q 'platform plugin "no-such-plugin"' <<<"$err" || fail "Qt did not say which plugin it missed: $err"
+# Qt's own option reaches Qt, with one dash or two: it looks for the plugin it names.
+for dashes in - --; do
+    run "${dashes}platform" no-such-plugin
+    expect_code 1
+    grep -q 'platform plugin "no-such-plugin"' <<<"$err" || fail "Qt did not say which plugin it missed: $err"
+done
 
 run
 expect_code 1

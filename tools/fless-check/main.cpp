@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // fless-check: tells the editor of a river data file what the quiz cannot use in it.
+#include "console/written.h"
 #include "data/filesource.h"
 #include "data/ioerrors.h"
 #include "tools/fless-check/checker.h"
@@ -42,13 +43,8 @@ Exit status: 0 when the quiz can use every line, 1 when there are findings,
 
 constexpr std::string_view Version = "fless-check (Tavrino) " TAVRINO_VERSION "\n";
 
-// Output lost on a full disk must not pass for a clean run.
 int Written(std::string_view what) {
-    std::cout.flush();
-    if (std::cout)
-        return Clean;
-    std::cerr << "fless-check: cannot write the " << what << "\n";
-    return Unreadable;
+    return tavrino::WrittenOut("fless-check", what) ? Clean : Unreadable;
 }
 
 int Usage(std::string_view problem) {
