@@ -11,7 +11,7 @@
 namespace tavrino {
 
 void ReadRivers(TLuxRivers& LuxRivers) {
-    // Built once: taking a path apart is a noticeable part of reading so small a file.
+    // Built once: the name never changes, and taking it apart is work (docs/PERFORMANCE.md).
     static const std::filesystem::path name(DataFileName);
     FileSource file(name);
     ParseRivers(file, LuxRivers);
