@@ -6,6 +6,7 @@
 #include "data/onebased.h"
 #include "data/vocabulary.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,8 +55,9 @@ inline constexpr OneBased<RecordField, FieldsPerRecord> RecordFields{{{
     {&TLuxRiver::MouthRiver, FieldValue::River, Rivers.items_, "flows into"},
 }}};
 
+// Every RiverField has its row, so this is not range-checked: the checker asks it for every line.
 constexpr const RecordField& FieldOf(RiverField field) {
-    return RecordFields[static_cast<int>(field)];
+    return RecordFields.items_[static_cast<std::size_t>(field) - 1];
 }
 
 } // namespace tavrino
