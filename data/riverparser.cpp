@@ -5,7 +5,6 @@
 
 #include "data/vocabulary.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -13,12 +12,8 @@ namespace tavrino {
 
 namespace {
 
-constexpr std::array<std::string TLuxRiver::*, FieldsPerRecord> FieldMembers{
-    &TLuxRiver::River,      &TLuxRiver::SourcePlace,  &TLuxRiver::SourceCountry,
-    &TLuxRiver::MouthPlace, &TLuxRiver::MouthCountry, &TLuxRiver::MouthRiver};
-
 constexpr bool IsCountry(RiverField field) {
-    return field == RiverField::SourceCountry || field == RiverField::MouthCountry;
+    return FieldOf(field).Value == FieldValue::Country;
 }
 
 class RecordReader {
@@ -68,7 +63,7 @@ private:
     // moved, not copied, so a very long one is held once.
     template <bool Observed, RiverField Field>
     void Store(TLuxRiver& river, std::optional<std::string_view> line) {
-        std::string& target = river.*FieldMembers[static_cast<std::size_t>(Field) - 1];
+        std::string& target = river.*FieldOf(Field).Member;
         std::string_view bytes = line.value_or(std::string_view());
         if constexpr (IsCountry(Field)) {
             target.clear();

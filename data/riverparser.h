@@ -13,10 +13,6 @@
 
 namespace tavrino {
 
-// The six lines of a record, in the order the file holds them.
-enum class RiverField { River = 1, SourcePlace, SourceCountry, MouthPlace, MouthCountry, MouthRiver };
-inline constexpr int FieldsPerRecord = 6;
-
 // Whether a line that stands where a record would start is passed over instead: an empty one is. Inside a
 // record every line counts.
 inline bool SkippedWhereARecordStarts(std::string_view line) {

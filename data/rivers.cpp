@@ -11,8 +11,8 @@
 namespace tavrino {
 
 void ReadRivers(TLuxRivers& LuxRivers) {
-    // Built once: taking a path apart costs a tenth of reading the file.
-    static const std::filesystem::path name("fless.txt");
+    // Built once: the name never changes, and taking it apart is work (docs/PERFORMANCE.md).
+    static const std::filesystem::path name(DataFileName);
     FileSource file(name);
     ParseRivers(file, LuxRivers);
     file.Close();

@@ -5,9 +5,14 @@
 
 #include "data/riverrecords.h"
 
+#include <string_view>
+
 namespace tavrino {
 
-// Reads "fless.txt" from the current directory into LuxRivers; throws EInOutError (data/ioerrors.h) on any
+// The data file, looked for in the current directory.
+inline constexpr std::string_view DataFileName = "fless.txt";
+
+// Reads DataFileName from the current directory into LuxRivers; throws EInOutError (data/ioerrors.h) on any
 // I/O failure, keeping whatever was stored before it.
 void ReadRivers(TLuxRivers& LuxRivers);
 

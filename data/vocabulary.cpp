@@ -5,11 +5,6 @@
 
 namespace tavrino {
 
-const TQuizes QuizTitles{
-    {"Quell (Land)", "Quell (Uertschaft)", "Mündung (Land)", "Mündung (Uertschaft)", "Mündung (Floss)"}};
-
-const TQuizes QuizLabels{{"Quell", "Quell", "Mündung", "Mündung", "Mündung"}};
-
 const TCountries Countries{{"Lëtzebuerg", "Belscht", "Frankräich", "Däitschland"}};
 
 const TPlaces Places{{"Audun-le-Tiche",    "Bastogne",      "Bazeilles",    "Bussang",    "Eichelsberg",

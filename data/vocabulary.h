@@ -10,14 +10,9 @@
 namespace tavrino {
 
 // The built-in tables of the quiz: UTF-8, compared byte for byte.
-using TQuizes = OneBased<std::string_view, 5>;
 using TCountries = OneBased<std::string_view, 4>;
 using TPlaces = OneBased<std::string_view, 28>;
 using TRivers = OneBased<std::string_view, 17>;
-
-// Question kinds 1..5 index these two.
-extern const TQuizes QuizTitles;
-extern const TQuizes QuizLabels;
 
 // A country's one-letter code in the data file is the first letter of its name here.
 extern const TCountries Countries;

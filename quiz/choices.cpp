@@ -3,6 +3,8 @@
 
 #include "quiz/form.h"
 
+#include "quiz/questionkinds.h"
+
 #include <array>
 #include <span>
 
@@ -22,8 +24,12 @@ bool MoveTick(TavrinoControls& controls, MenuItem on, std::span<const MenuItem> 
     return true;
 }
 
-constexpr std::array QuestionMenu = {MenuItem::mQuestions1, MenuItem::mQuestions2, MenuItem::mQuestions3,
-                                     MenuItem::mQuestions4, MenuItem::mQuestions5};
+constexpr auto QuestionMenu = [] {
+    std::array<MenuItem, QuestionKinds.size()> items{};
+    for (int kind = 1; kind <= QuestionKinds.size(); ++kind)
+        items[static_cast<std::size_t>(kind - 1)] = QuestionKinds[kind].Item;
+    return items;
+}();
 constexpr std::array AnswerMenu = {MenuItem::mAnswers1, MenuItem::mAnswers2};
 
 } // namespace
@@ -45,20 +51,25 @@ void TavrinoForm::mQuestions5Click() {
 }
 
 void TavrinoForm::ChooseQuestionKind(int32_t kind) {
-    if (!MoveTick(*this, QuestionMenu.at(static_cast<std::size_t>(kind - 1)), QuestionMenu))
+    if (!MoveTick(*this, QuestionKinds[kind].Item, QuestionMenu))
         return;
     QuizKind = kind;
     SetQuiz(kind);
+    Chosen();
 }
 
 void TavrinoForm::mAnswers1Click() {
-    if (MoveTick(*this, MenuItem::mAnswers1, AnswerMenu))
-        SetQuiz(QuizKind);
+    if (!MoveTick(*this, MenuItem::mAnswers1, AnswerMenu))
+        return;
+    SetQuiz(QuizKind);
+    Chosen();
 }
 
 void TavrinoForm::mAnswers2Click() {
-    if (MoveTick(*this, MenuItem::mAnswers2, AnswerMenu))
-        ClearAnswers();
+    if (!MoveTick(*this, MenuItem::mAnswers2, AnswerMenu))
+        return;
+    ClearAnswers();
+    Chosen();
 }
 
 } // namespace tavrino

@@ -24,7 +24,16 @@ enum class Menu { mQuestions, mAnswers };
 // Menu items whose tick holds the question kind and the answer mode.
 enum class MenuItem { mQuestions1, mQuestions2, mQuestions3, mQuestions4, mQuestions5, mAnswers1, mAnswers2 };
 
-// Every operation the quiz logic performs on the window, and nothing else. Strings are UTF-8.
+// A judged answer.
+struct Judgement {
+    bool Right;
+    std::string Expected;
+    int32_t CorrectCount;
+    int64_t RateHundredths;
+};
+
+// Every operation the quiz logic performs on the window, and nothing else, and what each of its steps did,
+// which the controls alone cannot tell in order. Strings are UTF-8.
 class TavrinoControls {
 public:
     virtual ~TavrinoControls() = default;
@@ -50,6 +59,13 @@ public:
     virtual void CloseWindow() = 0;
     // The decimal symbol of the user's regional settings, asked each time it is needed.
     virtual std::string DecimalSymbol() const = 0;
+
+    // Each once its writes to the controls are done: question `number` asks about `river`; an answer was
+    // judged; the quiz is over and its box closed; a question kind or an answer mode was installed.
+    virtual void Asked(const std::string& river, int32_t number) = 0;
+    virtual void Judged(const Judgement& judgement) = 0;
+    virtual void Finished() = 0;
+    virtual void Chosen() = 0;
 };
 
 } // namespace tavrino

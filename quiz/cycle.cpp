@@ -4,6 +4,7 @@
 #include "quiz/form.h"
 
 #include "data/vocabulary.h"
+#include "quiz/buttoncaptions.h"
 #include "quiz/judge.h"
 #include "quiz/random.h"
 #include "quiz/rate.h"
@@ -11,15 +12,6 @@
 #include <string>
 
 namespace tavrino {
-
-namespace {
-
-const std::string StartCaption = "Start";
-const std::string AnswerCaption = "Äntwert";
-const std::string NextCaption = "Nächst Fro";
-const std::string FinishedCaption = "Fäerdech";
-
-} // namespace
 
 void TavrinoForm::bButtonClick() {
     const std::string caption = ButtonCaption();
@@ -47,8 +39,10 @@ void TavrinoForm::AskQuestion() {
         RiverIndex = static_cast<int32_t>(DrawOneOf(QuizRandom(), AskedRivers)) + 1;
     while (RiversUsed[RiverIndex]);
     RiversUsed[RiverIndex] = true;
-    SetText(TextControl::edRiver, std::string(Rivers[RiverIndex]));
+    const std::string river(Rivers[RiverIndex]);
+    SetText(TextControl::edRiver, river);
     SetCaption(CaptionControl::bButton, AnswerCaption);
+    Asked(river, QuestionCount);
 }
 
 void TavrinoForm::JudgeAnswer() {
@@ -57,23 +51,23 @@ void TavrinoForm::JudgeAnswer() {
         return;
     const std::string answer = AnswerText();
     const std::string expected = ExpectedAnswer(QuizKind, LuxRivers[RiverIndex]);
-    if (IsRightAnswer(QuizKind, answer, expected)) {
+    const bool right = IsRightAnswer(QuizKind, answer, expected);
+    if (right) {
         ++CorrectCount;
         SetText(TextControl::edCorrect, std::to_string(CorrectCount));
-        SetFontColor(TextControl::edEval, clLime);
-        SetText(TextControl::edEval, "Richteg!");
-    } else {
-        SetFontColor(TextControl::edEval, clRed);
-        SetText(TextControl::edEval, "Falsch! Richteg = " + expected);
     }
+    SetFontColor(TextControl::edEval, right ? clLime : clRed);
+    SetText(TextControl::edEval, JudgementText(right, expected));
     const int64_t rate = RateHundredths(CorrectCount, QuestionCount);
     SetFontColor(TextControl::edSuccess, RateColor(rate));
     SetText(TextControl::edSuccess, RateText(rate, DecimalSymbol()));
     if (QuestionCount < AskedRivers)
         SetCaption(CaptionControl::bButton, NextCaption);
+    Judged({right, expected, CorrectCount, rate});
     if (QuestionCount >= AskedRivers && ButtonCaption() == AnswerCaption) {
         ShowInformation("Tavrino", "De Quiz ass elo fäerdech");
         SetCaption(CaptionControl::bButton, FinishedCaption);
+        Finished();
     }
 }
 

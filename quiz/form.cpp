@@ -4,7 +4,8 @@
 #include "quiz/form.h"
 
 #include "data/rivers.h"
-#include "data/vocabulary.h"
+#include "quiz/buttoncaptions.h"
+#include "quiz/questionkinds.h"
 #include "quiz/random.h"
 
 #include <exception>
@@ -21,11 +22,6 @@ TavrinoForm& Window() {
     if (fTavrino == nullptr)
         throw std::logic_error("the quiz window does not exist");
     return *fTavrino;
-}
-
-template <typename Table> void AddAnswers(TavrinoControls& controls, const Table& candidates) {
-    for (std::string_view candidate : candidates)
-        controls.AddAnswer(std::string(candidate));
 }
 
 } // namespace
@@ -74,22 +70,18 @@ void ResetQuiz(int32_t& QuestionCount, int32_t& CorrectCount, TRiversUsed& River
         window.SetText(field, "");
     window.SetMenuEnabled(Menu::mQuestions, true);
     window.SetMenuEnabled(Menu::mAnswers, true);
-    window.SetCaption(CaptionControl::bButton, "Start");
+    window.SetCaption(CaptionControl::bButton, StartCaption);
 }
 
 void SetQuiz(int32_t Kind) {
     TavrinoForm& window = Window();
     window.ClearAnswers();
-    if (Kind < 1 || Kind > QuizTitles.size())
+    const QuestionKind* kind = KindNumbered(Kind);
+    if (kind == nullptr)
         return;
-    if (window.Checked(MenuItem::mAnswers1)) {
-        if (Kind == 1 || Kind == 3)
-            AddAnswers(window, Countries);
-        else if (Kind == 2 || Kind == 4)
-            AddAnswers(window, Places);
-        else
-            AddAnswers(window, Rivers);
-    }
+    if (window.Checked(MenuItem::mAnswers1))
+        for (std::string_view candidate : FieldOf(kind->Asked).Vocabulary)
+            window.AddAnswer(std::string(candidate));
     window.SetCaption(CaptionControl::Title, "D'Flëss zu Lëtzebuerg: " + std::string(QuizTitles[Kind]));
     window.SetCaption(CaptionControl::edQuiz, std::string(QuizLabels[Kind]));
 }

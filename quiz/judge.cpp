@@ -3,30 +3,25 @@
 
 #include "quiz/judge.h"
 
+#include "quiz/questionkinds.h"
+
 namespace tavrino {
 
 std::string ExpectedAnswer(int32_t Kind, const TLuxRiver& river) {
-    switch (Kind) {
-    case 1:
-        return river.SourceCountry;
-    case 2:
-        return river.SourcePlace;
-    case 3:
-        return river.MouthCountry;
-    case 4:
-        return river.MouthPlace;
-    case 5:
-        return river.MouthRiver;
-    default:
-        return {};
-    }
+    const QuestionKind* kind = KindNumbered(Kind);
+    return kind != nullptr ? river.*FieldOf(kind->Asked).Member : std::string();
 }
 
 bool IsRightAnswer(int32_t Kind, const std::string& answer, const std::string& expected) {
     if (answer == expected)
         return true;
-    const bool countryKind = Kind == 1 || Kind == 3;
+    const QuestionKind* kind = KindNumbered(Kind);
+    const bool countryKind = kind != nullptr && FieldOf(kind->Asked).Value == FieldValue::Country;
     return countryKind && answer.size() == 1 && !expected.empty() && answer[0] == expected[0];
+}
+
+std::string JudgementText(bool right, const std::string& expected) {
+    return right ? "Richteg!" : "Falsch! Richteg = " + expected;
 }
 
 } // namespace tavrino

@@ -13,7 +13,10 @@ namespace tavrino {
 // The field of the river record that question kind Kind asks; empty for a kind outside 1..5.
 std::string ExpectedAnswer(int32_t Kind, const TLuxRiver& river);
 
-// Byte-for-byte equality; for the country kinds 1 and 3 the first letter of the country counts too.
+// Byte-for-byte equality; where the kind asks a country, its first letter counts too.
 bool IsRightAnswer(int32_t Kind, const std::string& answer, const std::string& expected);
+
+// What the judgement field says of an answer.
+std::string JudgementText(bool right, const std::string& expected);
 
 } // namespace tavrino

@@ -3,6 +3,8 @@
 
 #include "window/announcer.h"
 
+#include "window/accessiblefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -18,11 +20,7 @@ QAccessibleInterface* notificationFor(const QString&, QObject* object) {
 } // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(notificationFor);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce<notificationFor>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

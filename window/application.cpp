@@ -62,9 +62,8 @@ constexpr auto ApplicationId = "lu.tavrino.Tavrino";
 constexpr int WindowIconSizes[] = {16, 32, 48, 64};
 
 // The icon as the package installs it into the hicolor theme, where there is one, else the one built in.
-// Found by its file names: QIcon::fromTheme would parse hicolor's index of some 3,800 lines and search its
-// hundreds of folders, about a fifth of the program's start-up. Pictures are read only when the window needs
-// them.
+// Found by its file names: QIcon::fromTheme would parse hicolor's whole index and search its folders at every
+// start (docs/PERFORMANCE.md). Pictures are read only when the window needs them.
 QIcon QuizIcon() {
     QIcon installed, builtIn;
     for (const int size : WindowIconSizes) {

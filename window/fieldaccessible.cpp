@@ -3,6 +3,8 @@
 
 #include "window/fieldaccessible.h"
 
+#include "window/accessiblefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -116,11 +118,7 @@ QAccessibleInterface* readOnlyFieldFor(const QString& className, QObject* object
 } // namespace
 
 void NameReadOnlyFieldsOnlyByTheirOwn() {
-    static const bool installed = [] {
-        QAccessible::installFactory(readOnlyFieldFor);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce<readOnlyFieldFor>();
 }
 
 } // namespace tavrino

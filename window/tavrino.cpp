@@ -3,6 +3,8 @@
 
 #include "window/tavrino.h"
 
+#include "quiz/judge.h"
+#include "quiz/rate.h"
 #include "ui_tavrino.h"
 #include "window/announcer.h"
 #include "window/fieldaccessible.h"
@@ -60,11 +62,6 @@ void fitTitle(QLabel* title) {
 void fitToText(QLabel* label) {
     FitText(label, label->text(), label->buddy()->x() - LabelGap - label->x());
     label->resize(label->sizeHint().width(), label->height());
-}
-
-// A field as a label shows it: its label, then its text.
-QString labelled(const QLabel* label) {
-    return label->text() + ' ' + qobject_cast<const QLineEdit*>(label->buddy())->text();
 }
 
 QColor toQColor(TColor color) {
@@ -176,7 +173,6 @@ QMenu* TfTavrino::menu(Menu which) const {
 }
 
 void TfTavrino::SetText(TextControl control, const std::string& text) {
-    textsSet.at(size_t(control)) = true;
     QLineEdit* edit = field(control);
     const QString shown = fromUtf8(text);
     // The answer box holds what the player types, which may scroll; what the quiz shows must fit.
@@ -265,7 +261,6 @@ void TfTavrino::ClearAnswers() {
 }
 
 void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
-    informationShown = true;
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));
 }
 
@@ -318,33 +313,48 @@ void TfTavrino::mAnswers2Click() {
     runItemHandler(Menu::mAnswers, &TavrinoForm::mAnswers2Click);
 }
 void TfTavrino::bButtonClick() {
-    const QString caption = ui->bButton->text();
-    textsSet = {};
-    informationShown = false;
+    press = {};
     runHandler(&TavrinoForm::bButtonClick);
-    const QString news = pressNews(caption);
+    const QString news = pressNews();
     if (!news.isEmpty())
         announcer->Announce(news);
 }
 
-QString TfTavrino::pressNews(const QString& captionBefore) {
+void TfTavrino::Asked(const std::string& river, int32_t number) {
     QStringList news;
-    if (textsSet.at(size_t(TextControl::edRiver))) {
-        if (ui->Title->text() != announcedTitle) {
-            announcedTitle = ui->Title->text();
-            news << announcedTitle;
-        }
-        news << labelled(ui->Label1) << labelled(ui->Label2);
-    }
-    if (textsSet.at(size_t(TextControl::edEval))) {
-        news << ui->edEval->text();
-        // edCorrect stays empty until the first right answer.
-        if (!ui->edCorrect->text().isEmpty())
-            news << labelled(ui->Label3);
-        news << labelled(ui->Label4);
-    }
-    // Once a box has closed, the focus comes back to the button, and a screen reader reads its caption then.
-    if (ui->bButton->text() != captionBefore && !informationShown)
+    // The question kind opens each quiz.
+    if (number == 1)
+        news << ui->Title->text();
+    news << ui->Label1->text() + ' ' + fromUtf8(river) << ui->Label2->text() + ' ' + QString::number(number);
+    press.asked = news.join(", ");
+}
+
+void TfTavrino::Judged(const Judgement& judgement) {
+    QStringList news{fromUtf8(JudgementText(judgement.Right, judgement.Expected))};
+    // The count is not shown until the first right answer.
+    if (judgement.CorrectCount > 0)
+        news << ui->Label3->text() + ' ' + QString::number(judgement.CorrectCount);
+    news << ui->Label4->text() + ' ' + fromUtf8(RateText(judgement.RateHundredths, DecimalSymbol()));
+    press.judged = news.join(", ");
+}
+
+void TfTavrino::Finished() {
+    press.finished = true;
+}
+
+void TfTavrino::Chosen() {
+    announcer->Announce(ui->Title->text());
+}
+
+QString TfTavrino::pressNews() const {
+    QStringList news;
+    if (press.asked)
+        news << *press.asked;
+    if (press.judged)
+        news << *press.judged;
+    // Once the box has closed, the focus comes back to the button, and a screen reader reads its caption
+    // then.
+    if ((press.asked || press.judged) && !press.finished)
         news << ui->bButton->text();
     return news.join(", ");
 }

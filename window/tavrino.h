@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -44,6 +45,10 @@ public:
     void ShowInformation(const std::string& caption, const std::string& message) override;
     void CloseWindow() override;
     std::string DecimalSymbol() const override;
+    void Asked(const std::string& river, int32_t number) override;
+    void Judged(const Judgement& judgement) override;
+    void Finished() override;
+    void Chosen() override;
 
 private slots:
     void mQuizNewClick();
@@ -68,19 +73,20 @@ private:
     void runHandler(void (TavrinoForm::*handler)());
     // Runs the handler of an item of menu `owner`, unless that menu is greyed.
     void runItemHandler(Menu owner, void (TavrinoForm::*handler)());
-    // What a press of the button changed, as a screen reader is to speak it: the question asked, or the
+    // What a press of the button did, as a screen reader is to speak it: the question asked, or the
     // judgement with the count and the rate, and the button's new caption.
-    QString pressNews(const QString& captionBefore);
+    QString pressNews() const;
 
     std::unique_ptr<Ui::TfTavrino> ui;
     // The ticks as the handlers last set them, indexed by MenuItem.
     std::array<bool, 7> ticks{};
-    // The text controls the quiz logic set since the button was last pressed, indexed by TextControl.
-    std::array<bool, 6> textsSet{};
-    // Whether the information box opened since the button was last pressed.
-    bool informationShown = false;
-    // The title as last announced, so the question kind is spoken where it changed.
-    QString announcedTitle;
+    // What the quiz logic reported of the press under way; spoken once the press is over, as the
+    // end-of-quiz box must close first.
+    struct Press {
+        std::optional<QString> asked;
+        std::optional<QString> judged;
+        bool finished = false;
+    } press;
     Announcer* announcer = nullptr;
 };
 

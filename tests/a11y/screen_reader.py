@@ -89,6 +89,9 @@ check(all(enabled(item) for menu in menus for item in items(menu)), "after Neie 
 press(items(menus[1])[0])
 check(wait_for(lambda: window.title() == [TITLE + ": Quell (Land)"]), f"Quell (Land) did not change the title: {window.title()}")
 check(has_state(items(menus[1])[0], Atspi.StateType.CHECKED), "Quell (Land) is not ticked after choosing it")
+notifications = lambda: [node.get_name() for node in window.all("notification")]
+check(wait_for(lambda: notifications() == [TITLE + ": Quell (Land)"]),
+      f"choosing Quell (Land) did not announce the title: {notifications()}")
 
 # The keyboard of a real X server (the Swiss French layout of Luxembourg, AltGr on level 3), read back as a
 # screen reader reads it.

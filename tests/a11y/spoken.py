@@ -5,8 +5,9 @@
 
 The first answer is left empty, so wrong; the second is typed, right, and stays for the rest, right where
 another river shares its mouth. What Orca says between one key and the next must hold once each sentence
-that the press changed: the question (with the question kind where it is new), or the judgement with the
-count and the rate; and the button's new caption.
+that the press changed: the question (with the question kind for the first), or the judgement with the
+count and the rate; and the button's new caption. Choosing a question kind afterwards makes it say the new
+title.
     spoken.py ORCA_LOG FLESS_TXT
 """
 import os
@@ -16,7 +17,8 @@ import sys
 # The tests write nothing into the source tree, so no compiled copy of the module beside it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from accessibility import check, failures, focused, keys, main_window, text_of, wait_for  # noqa: E402
+from accessibility import (  # noqa: E402
+    check, descendants, failures, focused, keys, main_window, press, text_of, wait_for)
 
 orca_log, fless = sys.argv[1:3]
 KIND = "Mündung (Floss)"
@@ -118,4 +120,12 @@ for question in range(1, 16):
         check_said(f"answer {question}", start, key("Tab"), once + ["De Quiz ass elo fäerdech", "Fäerdech"])
 
 check(button.get_name() == "Fäerdech", f"the button reads {button.get_name()!r} at the end")
+
+# Choosing a question kind is news as well: Orca says the new title.
+items = {node.get_name(): node for node in descendants(window.frame) if node.get_role_name().endswith("menu item")}
+check(press(items["Neie Quiz"]), "Neie Quiz cannot be pressed")
+check(wait_for(lambda: button.get_name() == "Start"), "Neie Quiz did not reset the button")
+start = len(utterances())
+check(press(items["Quell (Land)"]), "Quell (Land) cannot be pressed")
+hear("the title of the chosen kind", lambda line: line == "notification D'Flëss zu Lëtzebuerg: Quell (Land)", start)
 sys.exit(1 if failures else 0)

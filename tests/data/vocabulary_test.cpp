@@ -20,9 +20,6 @@ template <typename Table> std::vector<std::string_view> Entries(const Table& tab
 // The answer list shows a table in its order, so each table is pinned whole: entry by entry, byte by byte.
 TEST(Vocabulary, EveryTableHoldsItsEntriesInOrder) {
     using List = std::vector<std::string_view>;
-    EXPECT_EQ(Entries(QuizTitles), (List{"Quell (Land)", "Quell (Uertschaft)", "Mündung (Land)",
-                                         "Mündung (Uertschaft)", "Mündung (Floss)"}));
-    EXPECT_EQ(Entries(QuizLabels), (List{"Quell", "Quell", "Mündung", "Mündung", "Mündung"}));
     EXPECT_EQ(Entries(Countries), (List{"Lëtzebuerg", "Belscht", "Frankräich", "Däitschland"}));
     EXPECT_EQ(Entries(Places),
               (List{"Audun-le-Tiche",    "Bastogne",      "Bazeilles",    "Bussang",    "Eichelsberg",

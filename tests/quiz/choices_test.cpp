@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "quiz/form.h"
+#include "quiz/questionkinds.h"
 #include "tests/quiz/kinds.h"
 #include "tests/quiz/started_quiz.h"
 
@@ -86,16 +87,32 @@ TEST_F(Choices, TheItemAlreadyTickedChangesNothing) {
     form.mQuestions5Click();
     form.mAnswers1Click();
     EXPECT_TRUE(form.operations.empty());
+    EXPECT_TRUE(form.outcomes.empty());
 
     form.mAnswers2Click();
     form.mQuestions3Click();
     form.Type("Al");
     form.operations.clear();
+    form.outcomes.clear();
     form.mAnswers2Click();
     form.mQuestions3Click();
     EXPECT_TRUE(form.operations.empty());
+    EXPECT_TRUE(form.outcomes.empty());
     EXPECT_EQ(form.AnswerText(), "Al");
     ExpectKindTicked(form, 3);
+}
+
+TEST_F(Choices, EachChoiceReportsItselfOnceItIsInstalled) {
+    form.logOperations = true;
+    form.mQuestions2Click();
+    form.mAnswers2Click();
+    form.mQuestions1Click();
+    form.mAnswers1Click();
+    EXPECT_EQ(form.outcomes,
+              (std::vector<std::string>{"Chosen D'Flëss zu Lëtzebuerg: Quell (Uertschaft), list of 28",
+                                        "Chosen D'Flëss zu Lëtzebuerg: Quell (Uertschaft), list of 0",
+                                        "Chosen D'Flëss zu Lëtzebuerg: Quell (Land), list of 0",
+                                        "Chosen D'Flëss zu Lëtzebuerg: Quell (Land), list of 4"}));
 }
 
 TEST_F(Choices, LeaveTheQuizInProgressAlone) {

@@ -187,3 +187,32 @@ TEST_F(QuestionCycle, RateTakesTheDecimalSymbolAtTheMomentItIsWritten) {
     EXPECT_EQ(form.Text(TextControl::edSuccess), "66.66 %");
     EXPECT_EQ(form.FontColor(TextControl::edSuccess), clDefault);
 }
+
+TEST_F(QuestionCycle, EachPressReportsWhatItDidOnceItsWritesAreDone) {
+    using Outcomes = std::vector<std::string>;
+    form.logOperations = true;
+    int correct = 0;
+    for (int question = 1; question <= 15; ++question) {
+        SCOPED_TRACE(question);
+        form.outcomes.clear();
+        form.bButtonClick();
+        EXPECT_EQ(form.outcomes,
+                  Outcomes{"Asked " + form.Text(TextControl::edRiver) + " " + std::to_string(question)});
+
+        const std::string expected = tavrino::testing::VocabularyRecord(ShownRiver()).MouthRiver;
+        const bool right = question % 2 == 1;
+        correct += right ? 1 : 0;
+        form.outcomes.clear();
+        Answer(right ? expected : "M");
+        Outcomes judged{std::string("Judged ") + (right ? "right " : "wrong ") + expected + " " +
+                        std::to_string(correct) + " " + std::to_string(10000 * correct / question)};
+        if (question == 15)
+            judged.push_back("Finished, 1 box shown");
+        EXPECT_EQ(form.outcomes, judged);
+    }
+    form.outcomes.clear();
+    form.bButtonClick();
+    EXPECT_TRUE(form.outcomes.empty()) << form.outcomes.front();
+    form.mQuizNewClick();
+    EXPECT_TRUE(form.outcomes.empty()) << form.outcomes.front();
+}

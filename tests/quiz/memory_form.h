@@ -86,6 +86,17 @@ public:
         ++closeRequests;
     }
     std::string DecimalSymbol() const override { return decimalSymbol; }
+    void Asked(const std::string& river, int32_t number) override {
+        report("Asked " + river + " " + std::to_string(number));
+    }
+    void Judged(const Judgement& judgement) override {
+        report(std::string("Judged ") + (judgement.Right ? "right " : "wrong ") + judgement.Expected + " " +
+               std::to_string(judgement.CorrectCount) + " " + std::to_string(judgement.RateHundredths));
+    }
+    void Finished() override { report("Finished, " + std::to_string(boxes.size()) + " box shown"); }
+    void Chosen() override {
+        report("Chosen " + Caption(CaptionControl::Title) + ", list of " + std::to_string(answers.size()));
+    }
 
     std::vector<std::string> answers;
     std::vector<InformationBox> boxes;
@@ -96,6 +107,8 @@ public:
     // off by default so that timing runs measure the logic, not the log.
     bool logOperations = false;
     std::vector<std::string> operations;
+    // What the logic reported it did, as "Outcome values", in the same way.
+    std::vector<std::string> outcomes;
 
 private:
     template <typename Enum> static constexpr std::size_t index(Enum value) {
@@ -119,6 +132,11 @@ private:
         if (logOperations)
             operations.push_back(std::string(operation) + " " + std::string(control) + " " +
                                  std::string(value));
+    }
+
+    void report(const std::string& outcome) {
+        if (logOperations)
+            outcomes.push_back(outcome);
     }
 
     std::array<std::string, 6> texts;

@@ -4,6 +4,7 @@
 #include "tests/window/lettering_window.h"
 
 #include "data/vocabulary.h"
+#include "quiz/questionkinds.h"
 #include "window/lettering.h"
 
 #include <QFontMetrics>

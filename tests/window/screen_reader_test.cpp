@@ -155,4 +155,19 @@ TEST_F(AnnouncementTest, EachPressAnnouncesOnceWhatItChanged) {
     EXPECT_EQ(said, News{"D'Flëss zu Lëtzebuerg: Quell (Land), " + asked() + ", Äntwert"});
 }
 
+TEST_F(AnnouncementTest, ChoosingAKindOrAModeAnnouncesTheTitle) {
+    using News = std::vector<std::string>;
+    const auto choose = [this](const char* menu, const char* item) {
+        recorder.shown.clear();
+        chooseMenuItem(menu, item);
+        return recorder.shown;
+    };
+    EXPECT_EQ(choose("mQuestions", "mQuestions4"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)"});
+    EXPECT_EQ(choose("mAnswers", "mAnswers2"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)"});
+    EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
+    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
+    EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{}) << "the item already ticked changes nothing";
+    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{}) << "the item already ticked changes nothing";
+}
+
 } // namespace

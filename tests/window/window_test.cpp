@@ -5,6 +5,7 @@
 #include "tests/window/quiz_window.h"
 
 #include "data/vocabulary.h"
+#include "quiz/questionkinds.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

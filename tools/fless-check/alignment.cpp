@@ -66,14 +66,12 @@ public:
         if (!like.Place && !like.Country && !like.River)
             return 0;
         const int fits = like.Exact ? 2 : 1;
-        switch (slot.Field) {
-        case 0:
+        if (slot.Field == 0)
             return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
-        case 1:
-        case 3:
+        switch (tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value) {
+        case tavrino::FieldValue::Place:
             return like.Place ? fits : -1;
-        case 2:
-        case 4:
+        case tavrino::FieldValue::Country:
             return like.Country ? fits : -1;
         default:
             return like.River ? fits : -1;

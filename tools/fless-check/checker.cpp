@@ -52,8 +52,7 @@ public:
         if (line.Use == tavrino::LineUse::Field) {
             AddEmpty(line.Number);
             // A place or river is the table's own string; a country line lives only until the next.
-            const bool country = line.Field == tavrino::RiverField::SourceCountry ||
-                                 line.Field == tavrino::RiverField::MouthCountry;
+            const bool country = tavrino::FieldOf(line.Field).Value == tavrino::FieldValue::Country;
             lines.push_back({line.Number, country ? Kept(line.Bytes) : line.Bytes, madeByLfCr,
                              Slot{line.Record, static_cast<int>(line.Field) - 1}});
         } else if (line.Use == tavrino::LineUse::AfterRecords) {
@@ -146,22 +145,27 @@ private:
     std::deque<std::string> kept_;
 };
 
-constexpr std::array<std::string_view, FieldsPerRecord> FieldNames{
-    "river", "source place", "source country", "mouth place", "mouth country", "flows into"};
+// Field 0 to 5 of a slot.
+const tavrino::RecordField& FieldAt(int field) {
+    return tavrino::FieldOf(static_cast<tavrino::RiverField>(field + 1));
+}
+
+std::string FieldName(int field) {
+    return std::string(FieldAt(field).FindingName);
+}
 
 std::string RecordName(int record) {
     return "record " + std::to_string(record) + " (" + std::string(Rivers[record]) + ")";
 }
 
 std::optional<std::string> Diagnose(std::string_view bytes, Slot slot) {
-    switch (slot.Field) {
-    case 0:
+    // The record's own name is held to the river of its record.
+    if (slot.Field == 0)
         return DiagnoseRiverName(bytes, slot.Record);
-    case 1:
-    case 3:
+    switch (FieldAt(slot.Field).Value) {
+    case tavrino::FieldValue::Place:
         return DiagnosePlace(bytes);
-    case 2:
-    case 4:
+    case tavrino::FieldValue::Country:
         return DiagnoseCountry(bytes);
     default:
         return DiagnoseMouthRiver(bytes);
@@ -245,8 +249,7 @@ std::vector<Finding> StepFindings(const Readings& readings) {
                     length += other.Extra ? 1 : -1;
             what = "record " + std::to_string(record) + " has " + Count(length) + " lines: ";
             what += step.Extra ? Shown(line.Bytes.value_or("")) + " seems one too many"
-                               : "the line for " +
-                                     std::string(FieldNames[static_cast<std::size_t>(step.Where.Field)]) +
+                               : "the line for " + FieldName(step.Where.Field) +
                                      " seems to be missing before this one";
         }
         findings.push_back({line.Number, RecordName(record) + ": " + what + Shifted(readings, k)});
@@ -262,10 +265,8 @@ std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Ali
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (const auto& slot = alignment.Slots[i]; slot && lines[i].Bytes)
             if (auto problem = Diagnose(*lines[i].Bytes, *slot))
-                findings.push_back(
-                    {lines[i].Number, RecordName(slot->Record) + ", " +
-                                          std::string(FieldNames[static_cast<std::size_t>(slot->Field)]) +
-                                          ": " + *problem});
+                findings.push_back({lines[i].Number, RecordName(slot->Record) + ", " +
+                                                         FieldName(slot->Field) + ": " + *problem});
     return findings;
 }
 
@@ -277,7 +278,7 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
     if (end.Field > 0) {
         std::vector<std::string> missing;
         for (int field = end.Field; field < FieldsPerRecord; ++field)
-            missing.push_back(std::string(FieldNames[static_cast<std::size_t>(field)]));
+            missing.push_back(FieldName(field));
         findings.push_back(
             {endLine, RecordName(end.Record) + ": the file ends inside this record; " + Listed(missing) +
                           (missing.size() == 1 ? " is missing: its question is still asked"

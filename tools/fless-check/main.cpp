@@ -5,6 +5,7 @@
 #include "console/written.h"
 #include "data/filesource.h"
 #include "data/ioerrors.h"
+#include "data/rivers.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/commandline.h"
 #include "tools/fless-check/report.h"
@@ -57,7 +58,7 @@ int Usage(std::string_view problem) {
 int main(int argc, char** argv) {
     const flesscheck::Utf8Console console;
     const auto arguments = flesscheck::Utf8Arguments(argc, argv);
-    std::string file = "fless.txt";
+    std::string file(tavrino::DataFileName);
     bool named = false;
     bool options = true;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
