@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -110,6 +111,11 @@ void TfTavrino::applyLook() {
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
+    // Qt cuts a line edit's text at 32,767 characters; a value of the data file may be longer, and the
+    // answer must be read whole to match it.
+    for (QLineEdit* edit :
+         {ui->edRiver, ui->cbAnswer->lineEdit(), ui->edEval, ui->edQuestion, ui->edCorrect, ui->edSuccess})
+        edit->setMaxLength(std::numeric_limits<int>::max());
 
     // Not owned by the widgets that use it; made after them, so it is freed after them.
     auto* menuBarStyle = new MenuBarStyle;
@@ -121,6 +127,7 @@ void TfTavrino::applyLook() {
     // The combo box has the focus and hands keys on to its line edit past any filter there.
     DropAltLetters(ui->cbAnswer);
     PressOnEnter(ui->bButton);
+    PressModalBoxesOncePerStroke(this);
     announcer = new Announcer(this);
 
     move(WindowLeft, WindowTop);
@@ -279,6 +286,10 @@ std::string TfTavrino::DecimalSymbol() const {
 
 void TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
     showKeptTicks();
+    // A modal box of the quiz waits for its answer inside a handler; whatever else reaches the window then,
+    // from the accessibility bus say, must not run a second one in the middle of it.
+    if (QApplication::activeModalWidget() != nullptr)
+        return;
     Guarded([this, handler] { (this->*handler)(); });
 }
 
