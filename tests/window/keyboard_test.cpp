@@ -121,6 +121,20 @@ TEST_F(Keyboard, F10OrATapOfAltSelectsTheMenuBarAndEscapeReturnsTheFocus) {
     EXPECT_EQ(answerText(), "");
 }
 
+// The bar makes a hovered entry its current one, as it does one the keyboard selects; only the latter shows.
+TEST_F(Keyboard, AMouseOverTheMenuBarDrawsNoEntryAsSelected) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows styles track the hovered entry in the theme's colours, as Windows does";
+#endif
+    QMenuBar* bar = window->menuBar();
+    QAction* entry = control<QMenu>("mQuestions")->menuAction();
+    for (const QPoint point : {QPoint(1, 1), bar->actionGeometry(entry).center()})
+        QTest::mouseMove(window->windowHandle(), bar->mapTo(window.get(), point));
+    ASSERT_TRUE(QTest::qWaitFor([this, entry] { return selectedMenu() == entry; }, 1000))
+        << "the hovered entry did not become the bar's current one";
+    EXPECT_EQ(highlightedEntries(), std::vector<QString>());
+}
+
 TEST_F(Keyboard, ArrowsAndEnterChooseAnItem) {
     key(Qt::Key_F10);
     key(Qt::Key_Right);
