@@ -41,10 +41,10 @@ template <typename OnKey> void filterKeyPresses(QObject* watched, OnKey onKey) {
 // one it leaves unmarked still bears the time of the release just before it.
 class HeldKeys {
 public:
-    // Whether the key is one of the three; remembers its release, and says whether its press is a repeat.
     static bool Watched(const QKeyEvent* key) {
         return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
     }
+    // Remembers a release; says whether a press repeats the key released just before.
     bool Repeated(const QKeyEvent* key) {
         if (key->type() == QEvent::KeyRelease) {
             released_ = {key->key(), key->timestamp()};
