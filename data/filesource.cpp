@@ -68,13 +68,21 @@ namespace {
     throw InOutError(IoErrorCodeFromErrno(errno));
 }
 
+// A FIFO's open would wait for a writer, forever if none comes. Opened without waiting, it reads as an empty
+// file while no writer has it open; reads then wait for data as on any pipe.
 int OpenReadOnly(const std::filesystem::path& name) {
     int descriptor;
     do
-        descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         ThrowErrno();
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        throw InOutError(IoErrorCodeFromErrno(error));
+    }
     return descriptor;
 }
 } // namespace

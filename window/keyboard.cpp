@@ -4,6 +4,7 @@
 #include "window/keyboard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -35,9 +36,37 @@ template <typename OnKey> void filterKeyPresses(QObject* watched, OnKey onKey) {
     new KeyPressFilter<OnKey>(watched, onKey);
 }
 
-// Presses the button on a stroke of Return or Enter, and lets a held key press it only once. Qt marks a
-// repeated press as such, but on X11 only when the release and the press that the server sends for each
-// repeat have both arrived; one it leaves unmarked still bears the time of the release just before it.
+// Tells a stroke of Return, Enter or Space from the repeats of a held key. Qt marks a repeated press as such,
+// but on X11 only when the release and the press that the server sends for each repeat have both arrived;
+// one it leaves unmarked still bears the time of the release just before it.
+class HeldKeys {
+public:
+    static bool Watched(const QKeyEvent* key) {
+        return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    }
+    // Remembers a release; says whether a press repeats the key released just before.
+    bool Repeated(const QKeyEvent* key) {
+        if (key->type() == QEvent::KeyRelease) {
+            released_ = {key->key(), key->timestamp()};
+            return false;
+        }
+        // A time of 0 is an event's that the window system did not send.
+        return key->isAutoRepeat() ||
+               (key->timestamp() != 0 && released_ == std::pair(key->key(), key->timestamp()));
+    }
+
+private:
+    std::pair<int, quint64> released_;
+};
+
+const QKeyEvent* watchedKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return nullptr;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return HeldKeys::Watched(key) ? key : nullptr;
+}
+
+// Presses the button on a stroke of Return or Enter, and lets a held key press it only once.
 class StrokeKeys : public QObject {
 public:
     explicit StrokeKeys(QAbstractButton* button) : QObject(button), button_(button) {
@@ -46,19 +75,13 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        const QKeyEvent* key = watchedKey(event);
+        if (key == nullptr)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter && key->key() != Qt::Key_Space)
+        const bool repeated = held_.Repeated(key);
+        if (event->type() == QEvent::KeyRelease)
             return false;
-        if (event->type() == QEvent::KeyRelease) {
-            released_ = {key->key(), key->timestamp()};
-            return false;
-        }
-        // A time of 0 is an event's that the window system did not send.
-        const bool repeated = key->isAutoRepeat() ||
-                              (key->timestamp() != 0 && released_ == std::pair(key->key(), key->timestamp()));
+        const bool enter = key->key() != Qt::Key_Space;
         if (enter && !repeated)
             button_->click();
         // Space presses the button on its release, which Qt leaves alone once the repeated press is dropped.
@@ -67,7 +90,29 @@ protected:
 
 private:
     QAbstractButton* button_;
-    std::pair<int, quint64> released_;
+    HeldKeys held_;
+};
+
+// Drops the repeats of a held key in whatever modal box is open, so that a key held since before the box
+// opened presses none of its buttons: the box waits for a new stroke.
+class ModalBoxKeys : public QObject {
+public:
+    explicit ModalBoxKeys(QObject* owner) : QObject(owner) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QKeyEvent* key = watchedKey(event);
+        if (key == nullptr)
+            return false;
+        const QWidget* box = QApplication::activeModalWidget();
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        return box != nullptr && widget != nullptr && widget->window() == box && held_.Repeated(key);
+    }
+
+private:
+    HeldKeys held_;
 };
 
 } // namespace
@@ -82,6 +127,10 @@ void DropAltLetters(QWidget* widget) {
 
 void PressOnEnter(QAbstractButton* button) {
     new StrokeKeys(button);
+}
+
+void PressModalBoxesOncePerStroke(QObject* owner) {
+    new ModalBoxKeys(owner);
 }
 
 void SelectMenuBarOnF10(QMainWindow* window) {

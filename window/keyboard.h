@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QMainWindow;
+class QObject;
 class QWidget;
 
 namespace tavrino {
@@ -18,6 +19,10 @@ void DropAltLetters(QWidget* widget);
 // Enter and Return on the focused button press it, as Space does; each of the three presses it once a stroke,
 // however long it is held.
 void PressOnEnter(QAbstractButton* button);
+
+// The same for the buttons of every modal box while `owner` lives: a key held since before the box opened
+// presses none of them; a new stroke does.
+void PressModalBoxesOncePerStroke(QObject* owner);
 
 // F10 selects the window's menu bar, as Alt pressed and released alone does.
 void SelectMenuBarOnF10(QMainWindow* window);

@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -107,6 +108,10 @@ void TfTavrino::applyLook() {
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
+    // Qt cuts a line edit's text at 32,767 characters; a value of the data file may be longer, and the
+    // answer must be read whole to match it.
+    for (size_t control = 0; control < textsSet.size(); ++control)
+        field(TextControl(control))->setMaxLength(std::numeric_limits<int>::max());
 
     // Not owned by the widgets that use it; made after them, so it is freed after them.
     auto* menuBarStyle = new MenuBarStyle;
@@ -118,6 +123,7 @@ void TfTavrino::applyLook() {
     // The combo box has the focus and hands keys on to its line edit past any filter there.
     DropAltLetters(ui->cbAnswer);
     PressOnEnter(ui->bButton);
+    PressModalBoxesOncePerStroke(this);
     announcer = new Announcer(this);
 
     move(WindowLeft, WindowTop);
@@ -274,6 +280,10 @@ std::string TfTavrino::DecimalSymbol() const {
 
 void TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
     showKeptTicks();
+    // A modal box of the quiz waits for its answer inside a handler; whatever else reaches the window then,
+    // from the accessibility bus say, must not run a second one in the middle of it.
+    if (QApplication::activeModalWidget() != nullptr)
+        return;
     Guarded([this, handler] { (this->*handler)(); });
 }
 

@@ -10,8 +10,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibility import (  # noqa: E402
-    TITLE, Atspi, check, descendants, enabled, failures, focused, has_state, keys, main_window, press, related,
-    text_of, wait_for)
+    TITLE, Atspi, check, descendants, enabled, failures, find_application, focused, has_state, keys, main_window,
+    press, related, text_of, wait_for)
 
 window = main_window()
 check(window.title() == [TITLE + ": Mündung (Floss)"], f"title: {window.title()}")
@@ -116,5 +116,34 @@ keys("key", "Tab")
 check(wait_for(lambda: focused(button)), "Tab does not move the focus to the button")
 keys("key", "Return")
 check(wait_for(lambda: button.get_name() == "Äntwert"), f"Return on the button: it reads {button.get_name()!r}")
+
+# The end-of-quiz box holds the window, its menus on the bus too: "Neie Quiz" pressed there while the box is
+# open does nothing, and after OK the quiz is over, its fields kept, to begin anew with "Neie Quiz" then.
+question = window.field("Fro")
+for asked in range(1, 15):
+    press(button)
+    check(wait_for(lambda: button.get_name() == "Nächst Fro"), f"question {asked} was not judged")
+    press(button)
+    check(wait_for(lambda: text_of(question) == str(asked + 1)), f"question {asked + 1} was not asked")
+press(button)
+
+
+def end_box():
+    return [node for node in descendants(find_application())
+            if node.get_role_name() in ("dialog", "alert") and node.get_name() == "Tavrino"]
+
+
+check(wait_for(lambda: end_box()), "no end-of-quiz box opened after the fifteenth answer")
+if end_box():
+    press(items(menus[0])[0])
+    time.sleep(0.3)
+    ok = [node for node in descendants(end_box()[0]) if node.get_role_name() == "push button"]
+    check(len(ok) == 1 and press(ok[0]), "the end-of-quiz box has no OK to press")
+    check(wait_for(lambda: not end_box()), "OK did not close the end-of-quiz box")
+check(wait_for(lambda: button.get_name() == "Fäerdech" and text_of(question) == "15"),
+      f"after the box the button reads {button.get_name()!r}, the fields {text_of(question)!r}")
+check(press(items(menus[0])[0]) and wait_for(lambda: button.get_name() == "Start"), "Neie Quiz after the quiz")
+press(button)
+check(wait_for(lambda: button.get_name() == "Äntwert" and text_of(question) == "1"), "the new quiz did not start")
 
 sys.exit(1 if failures else 0)

@@ -106,6 +106,18 @@ missing_data_ok() {
     expect_exit 0 "closing after OK did not end with exit code 0"
 }
 
+# A FIFO that no one writes to reads as an empty fless.txt, which raises nothing: the window shows at once.
+fifo_data() {
+    mkfifo "$work/fless.txt"
+    start_quiz "$work" "$tavrino"
+    local win
+    win=$(main_window)
+    visible "$report_title" && fail "a dialog opened for an empty fless.txt"
+    window_geometry "$win"
+    choose_exit "$win"
+    expect_exit 0 "Zoumaachen did not end the program with exit code 0"
+}
+
 missing_data_abort() {
     start_quiz "$work" "$tavrino"
     local report

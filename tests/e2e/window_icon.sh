@@ -6,7 +6,8 @@
 #   window_icon.sh CASE TAVRINO ICONPROBE FLESS_TXT ICONS_DIR
 #   CASE: builtin (no icon theme holds the quiz's icon: the one built in, in the four sizes a window manager
 #         draws) or theme (the hicolor theme holds it in two of them, as the installed package does in all: the
-#         window takes the theme's)
+#         window takes the theme's) or option (-qwindowicon names a picture: the window takes it, in its one
+#         size, over the one built in)
 set -euo pipefail
 
 case_name=$1 tavrino=$2 iconprobe=$3 fless=$4 icons=$5
@@ -15,9 +16,14 @@ test_name="window icon $case_name"
 
 # Qt looks for icon themes below $XDG_DATA_DIRS and the home folder, here both the test's own.
 share=$work/share
+options=()
 mkdir -p "$share" "$work/home"
 case $case_name in
 builtin) sizes="16x16 32x32 48x48 64x64" ;;
+option)
+    sizes=128x128
+    options=(-qwindowicon "$icons/tavrino-128.png")
+    ;;
 theme)
     sizes="32x32 64x64"
     theme=$share/icons/hicolor
@@ -32,14 +38,14 @@ theme)
     mv "$theme/index.theme.in" "$theme/index.theme"
     ;;
 *)
-    echo "usage: window_icon.sh builtin|theme TAVRINO ICONPROBE FLESS_TXT ICONS_DIR" >&2
+    echo "usage: window_icon.sh builtin|theme|option TAVRINO ICONPROBE FLESS_TXT ICONS_DIR" >&2
     exit 2
     ;;
 esac
 
 start_xvfb
 cp "$fless" "$work/fless.txt"
-launch "$work" env HOME="$work/home" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/home" "$tavrino"
+launch "$work" env HOME="$work/home" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/home" "$tavrino" "${options[@]}"
 win=$(main_window)
 
 xprop -len 100000000 -id "$win" -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON >"$work/icon" || fail "xprop cannot read the window"

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 class Keyboard : public QuizWindow {
 protected:
@@ -29,24 +31,29 @@ protected:
         QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
     }
+    // A key event as the window system sends it at `time`, to the focus of the moment; while a box that has
+    // just closed hands the focus back, to the quiz window.
+    void sendKey(QEvent::Type type, Qt::Key key, const QString& text, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(focused() != nullptr ? focused() : window.get(), &event);
+    }
     // A key held down as X11 reports it: the first press, then `repeats` times a release and a press at one
     // time, then the last release. Qt marks the repeats when both have arrived together, else it leaves them
     // unmarked: `marked` says which.
     void hold(Qt::Key key, const QString& text, int repeats, bool marked) {
-        QWidget* to = focused();
-        auto send = [&](QEvent::Type type, bool repeat) {
-            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
-            event.setTimestamp(time);
-            QApplication::sendEvent(to, &event);
-        };
-        send(QEvent::KeyPress, false);
+        sendKey(QEvent::KeyPress, key, text, false);
+        repeatAndRelease(key, text, repeats, marked);
+    }
+    // What follows the first press of a held key.
+    void repeatAndRelease(Qt::Key key, const QString& text, int repeats, bool marked) {
         for (int repeat = 0; repeat < repeats; ++repeat) {
             time += 40;
-            send(QEvent::KeyRelease, marked);
-            send(QEvent::KeyPress, marked);
+            sendKey(QEvent::KeyRelease, key, text, marked);
+            sendKey(QEvent::KeyPress, key, text, marked);
         }
         time += 40;
-        send(QEvent::KeyRelease, false);
+        sendKey(QEvent::KeyRelease, key, text, false);
         time += 200;
     }
     quint64 time = 1000;
@@ -112,6 +119,20 @@ TEST_F(Keyboard, F10OrATapOfAltSelectsTheMenuBarAndEscapeReturnsTheFocus) {
         }
     }
     EXPECT_EQ(answerText(), "");
+}
+
+// The bar makes a hovered entry its current one, as it does one the keyboard selects; only the latter shows.
+TEST_F(Keyboard, AMouseOverTheMenuBarDrawsNoEntryAsSelected) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows styles track the hovered entry in the theme's colours, as Windows does";
+#endif
+    QMenuBar* bar = window->menuBar();
+    QAction* entry = control<QMenu>("mQuestions")->menuAction();
+    for (const QPoint point : {QPoint(1, 1), bar->actionGeometry(entry).center()})
+        QTest::mouseMove(window->windowHandle(), bar->mapTo(window.get(), point));
+    ASSERT_TRUE(QTest::qWaitFor([this, entry] { return selectedMenu() == entry; }, 1000))
+        << "the hovered entry did not become the bar's current one";
+    EXPECT_EQ(highlightedEntries(), std::vector<QString>());
 }
 
 TEST_F(Keyboard, ArrowsAndEnterChooseAnItem) {
@@ -214,5 +235,58 @@ TEST_F(Keyboard, AHeldKeyPressesTheFocusedButtonOnceAndANewStrokeAgain) {
             EXPECT_EQ(buttonCaption(), "Nächst Fro");
             EXPECT_EQ(text("edQuestion"), QString::number(asked));
         }
+    }
+}
+
+// Key events that the window system did not send carry no time, a release's as well as a press's.
+TEST_F(Keyboard, TwoStrokesAtTheTimeOfTheirReleasesAreTwoPresses) {
+    control<QPushButton>("bButton")->setFocus();
+    time = 0;
+    for (const QString caption : {"Äntwert", "Nächst Fro"}) {
+        sendKey(QEvent::KeyPress, Qt::Key_Return, "\r", false);
+        sendKey(QEvent::KeyRelease, Qt::Key_Return, "\r", false);
+        EXPECT_EQ(buttonCaption(), caption);
+    }
+    EXPECT_EQ(text("edQuestion"), "1");
+}
+
+// The fifteenth answer opens the end-of-quiz box while Enter is still held: its repeats go to the box.
+TEST_F(Keyboard, AKeyHeldSinceBeforeTheEndOfQuizBoxOpenedLeavesItOpenUntilANewStroke) {
+    auto* button = control<QPushButton>("bButton");
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "repeats marked" : "repeats unmarked");
+        if (!marked) {
+            // The offscreen platform gives the window back no activation when a box closes.
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            chooseMenuItem("mQuiz", "mQuizNew");
+        }
+        button->setFocus();
+        for (int press = 1; press < 30; ++press)
+            hold(Qt::Key_Return, "\r", 0, false);
+        ASSERT_EQ(text("edQuestion"), "15");
+        ASSERT_EQ(buttonCaption(), "Äntwert");
+        bool openAfterTheHeldKey = false;
+        bool closedByANewStroke = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            // Keys go where the focus is, which moves into the box once it is active.
+            if (box == nullptr ||
+                !QTest::qWaitFor([this, box] { return focused()->window() == box; }, 2000)) {
+                ADD_FAILURE() << "no box took the focus at the last answer";
+                return;
+            }
+            repeatAndRelease(Qt::Key_Return, "\r", 5, marked);
+            openAfterTheHeldKey = box->isVisible();
+            hold(Qt::Key_Return, "\r", 0, false);
+            closedByANewStroke = !box->isVisible();
+            // A box left open would hold the test until the ctest timeout.
+            if (box->isVisible())
+                box->done(QMessageBox::Ok);
+        });
+        sendKey(QEvent::KeyPress, Qt::Key_Return, "\r", false);
+        EXPECT_TRUE(openAfterTheHeldKey) << "the held key's repeats closed the box";
+        EXPECT_TRUE(closedByANewStroke) << "a new stroke of Return left the box open";
+        EXPECT_EQ(buttonCaption(), "Fäerdech");
     }
 }

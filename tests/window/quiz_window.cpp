@@ -38,8 +38,12 @@ void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 } // namespace
 
+std::string QuizWindow::DataFile() const {
+    return tavrino::testing::VocabularyFile();
+}
+
 void QuizWindow::SetUp() {
-    tavrino::testing::WriteFile("fless.txt", tavrino::testing::VocabularyFile());
+    tavrino::testing::WriteFile("fless.txt", DataFile());
     recordedWarnings = &constructionWarnings;
     const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
     window = std::make_unique<tavrino::TfTavrino>();

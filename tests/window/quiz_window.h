@@ -25,6 +25,8 @@ class QuizWindow : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The data file the window reads: the fifteen records of the quiz's own vocabulary.
+    virtual std::string DataFile() const;
 
     template <typename T> T* control(const char* name) const {
         T* found = window->findChild<T*>(name);

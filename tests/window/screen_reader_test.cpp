@@ -70,6 +70,19 @@ TEST_F(ScreenReaderTest, FieldsAreLabelledThroughTheRelationAndNamedOnlyByTheirO
               "D'Flëss zu Lëtzebuerg: Quell (Land)");
 }
 
+// A screen reader reads a field by pieces too: a word, a character.
+TEST_F(ScreenReaderTest, AFieldGivesJustTheRangeOfCharactersAskedFor) {
+    clickButton();
+    clickButton();
+    ASSERT_TRUE(text("edEval").startsWith("Falsch! Richteg = ")) << text("edEval").toStdString();
+    QAccessibleTextInterface* read = accessible(control<QWidget>("edEval"))->textInterface();
+    ASSERT_NE(read, nullptr);
+    const std::pair<std::pair<int, int>, QString> ranges[] = {
+        {{1, 3}, "al"}, {{2, 3}, "l"}, {{8, 15}, "Richteg"}};
+    for (const auto& [range, expected] : ranges)
+        EXPECT_EQ(read->text(range.first, range.second), expected) << range.first << " to " << range.second;
+}
+
 // Each time the window's notification is shown, which is when a screen reader speaks it (the offscreen
 // platform has no accessibility bus to pass the event on), what it says.
 class AnnouncementTest : public QuizWindow {

@@ -6,8 +6,11 @@
 
 #include "data/vocabulary.h"
 #include "quiz/questionkinds.h"
+#include "tests/support/riverfiles.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -541,3 +544,71 @@ INSTANTIATE_TEST_SUITE_P(EveryKindInBothModes, WholeQuiz,
                              return "Kind" + std::to_string(play.param.kind) +
                                     (play.param.typing ? "Typed" : "Chosen");
                          });
+
+// Whatever route a menu item is chosen by while the end-of-quiz box is open, the accessibility bus say, its
+// handler waits: after OK the quiz is over as it would be without.
+TEST_F(QuizWindowTest, NoMenuItemRunsWhileTheEndOfQuizBoxIsOpen) {
+    for (int question = 1; question < 15; ++question) {
+        clickButton();
+        clickButton();
+    }
+    clickButton();
+    const int boxes = closingInformationBoxes(
+        [this] { clickButton(); },
+        [this](QMessageBox*) {
+            for (const char* item : {"mQuizNew", "mQuizExit"}) {
+                control<QAction>(item)->trigger();
+                EXPECT_TRUE(window->isVisible()) << item;
+            }
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(control<QMenu>("mQuiz"));
+            ASSERT_NE(menu, nullptr);
+            QAccessibleInterface* item = menu->child(0);
+            ASSERT_NE(item, nullptr);
+            ASSERT_EQ(item->text(QAccessible::Name), "Neie Quiz");
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(buttonCaption(), "Fäerdech");
+    EXPECT_EQ(text("edQuestion"), "15");
+    chooseMenuItem("mQuiz", "mQuizNew");
+    EXPECT_EQ(buttonCaption(), "Start");
+    clickButton();
+    EXPECT_EQ(buttonCaption(), "Äntwert");
+    EXPECT_EQ(text("edQuestion"), "1");
+}
+
+// A value longer than a line edit holds by default, 32,767 characters, is shown whole and matched whole.
+class LongValue : public QuizWindowTest {
+protected:
+    static QString Value() { return QString(40000, 'w'); }
+    // Every record's source place is the long value.
+    std::string DataFile() const override {
+        std::string file;
+        for (int record = 1; record <= 15; ++record) {
+            std::vector<std::string> lines = tavrino::testing::RecordLines(record);
+            lines[1] = Value().toStdString();
+            file += tavrino::testing::Join(lines);
+        }
+        return file;
+    }
+};
+
+TEST_F(LongValue, IsShownWholeAndMatchedWhole) {
+    chooseMenuItem("mQuestions", "mQuestions2");
+    chooseMenuItem("mAnswers", "mAnswers2");
+    QLineEdit* answer = control<QComboBox>("cbAnswer")->lineEdit();
+    const QString answers[] = {Value() + "x", Value()};
+    const QString judgements[] = {"Falsch! Richteg = " + Value(), "Richteg!"};
+    for (int question = 0; question < 2; ++question) {
+        clickButton();
+        // Pasted whole, as typing 40,000 letters would take long.
+        answer->selectAll();
+        answer->insert(answers[question]);
+        EXPECT_EQ(answerText().size(), answers[question].size());
+        clickButton();
+        // Compared, not printed: a failure would print 40,000 letters.
+        EXPECT_TRUE(text("edEval") == judgements[question])
+            << text("edEval").size() << " characters, " << text("edEval").left(30).toStdString();
+    }
+}
