@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Starts the installer and the uninstaller under Wine in the display languages of a Luxembourgish, a French, an
-# English and an Italian user: each comes in Luxembourgish, French, English and, for a language it does not
-# know, Luxembourgish. Wine takes the user's display language from the locale.
+# Starts the installer and the uninstaller under Wine in the display languages of a Luxembourgish, a French, a
+# German (Luxembourg), an English and an Italian user: each comes in Luxembourgish, French, German, English and,
+# for a language it does not know, Luxembourgish.
 #   languages.sh INSTALLER     TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
 
@@ -26,8 +26,12 @@ shows() {
             fail "localedef made no $locale"
     fi
     for word in "${runner[@]}"; do
-        [[ $word == LC_ALL=* ]] && word=LC_ALL=$locale
-        localized+=("$word")
+        # Wine takes the display language from LC_MESSAGES. With all of lb_LU.UTF-8 it showed no window.
+        if [[ $word == LC_ALL=* ]]; then
+            localized+=(LC_ALL= LANG=C.UTF-8 "LC_MESSAGES=$locale")
+        else
+            localized+=("$word")
+        fi
     done
     "${localized[@]}" "$program" >>"$work/program.log" 2>&1 &
     pids+=($!)
@@ -44,6 +48,7 @@ while IFS='|' read -r locale setup uninstall; do
 done <<'CASES'
 lb_LU.UTF-8|Tavrino Installatioun|Tavrino Desinstallatioun
 fr_FR.UTF-8|Installation de Tavrino|Désinstallation de Tavrino
+de_LU.UTF-8|Installation von Tavrino|Deinstallation von Tavrino
 C.UTF-8|Tavrino Setup|Tavrino Uninstall
 it_IT.UTF-8|Tavrino Installatioun|Tavrino Desinstallatioun
 CASES
