@@ -64,46 +64,46 @@ add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
 include(signing.cmake OPTIONAL)
 
 # The installer, tavrino-VERSION-win64.exe, made by `cmake --build BUILD --target tavrino_installer` from
-# installer/tavrino.nsi.in, which the build configures into BUILD/resources/installer/tavrino.nsi.
+# installer/tavrino.nsi.in, which the build configures into BUILD/resources/installer/tavrino.nsi, where
+# makensis is found.
 find_program(TAVRINO_MAKENSIS makensis)
-if(NOT TAVRINO_MAKENSIS)
-    return()
-endif()
-get_filename_component(nsis_bin ${TAVRINO_MAKENSIS} DIRECTORY)
-find_path(TAVRINO_NSIS_LANGUAGES Luxembourgish.nlf PATHS ${nsis_bin}/../share/nsis/Contrib
-    PATH_SUFFIXES "Language files" NO_CMAKE_FIND_ROOT_PATH)
-if(NOT TAVRINO_NSIS_LANGUAGES)
-    message(FATAL_ERROR "No NSIS language files beside ${TAVRINO_MAKENSIS}")
-endif()
-# NSIS's Luxembourgish table carries 4103, the id of German (Luxembourg); the copy carries Luxembourgish's, 1134
-# (0x046E), and the install-mode page's texts the original lacks.
-set(TAVRINO_INSTALLER_LANGUAGES ${CMAKE_CURRENT_BINARY_DIR}/installer/languages)
-file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf nlf)
-string(REGEX REPLACE "(# Language ID\r?\n)4103" "\\11134" nlf "${nlf}")
-if(NOT nlf MATCHES "# Language ID\r?\n1134")
-    message(FATAL_ERROR "${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf does not hold the language id 4103")
-endif()
-file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nlf "${nlf}")
-file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh nsh)
-file(READ installer/luxembourgish-multiuser.nsh multiuser)
-file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nsh "${nsh}\r\n${multiuser}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf
-    ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh installer/luxembourgish-multiuser.nsh)
+if(TAVRINO_MAKENSIS)
+    get_filename_component(nsis_bin ${TAVRINO_MAKENSIS} DIRECTORY)
+    find_path(TAVRINO_NSIS_LANGUAGES Luxembourgish.nlf PATHS ${nsis_bin}/../share/nsis/Contrib
+        PATH_SUFFIXES "Language files" NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT TAVRINO_NSIS_LANGUAGES)
+        message(FATAL_ERROR "No NSIS language files beside ${TAVRINO_MAKENSIS}")
+    endif()
+    # NSIS's Luxembourgish table carries 4103, the id of German (Luxembourg); the copy carries Luxembourgish's, 1134
+    # (0x046E), and the install-mode page's texts the original lacks.
+    set(TAVRINO_INSTALLER_LANGUAGES ${CMAKE_CURRENT_BINARY_DIR}/installer/languages)
+    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf nlf)
+    string(REGEX REPLACE "(# Language ID\r?\n)4103" "\\11134" nlf "${nlf}")
+    if(NOT nlf MATCHES "# Language ID\r?\n1134")
+        message(FATAL_ERROR "${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf does not hold the language id 4103")
+    endif()
+    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nlf "${nlf}")
+    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh nsh)
+    file(READ installer/luxembourgish-multiuser.nsh multiuser)
+    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nsh "${nsh}\r\n${multiuser}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf
+        ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh installer/luxembourgish-multiuser.nsh)
 
-set(TAVRINO_INSTALLER_FILE_LIST ${CMAKE_CURRENT_BINARY_DIR}/installer/files.nsh)
-# A command that signs the file named last, in place, signs the uninstaller and the installer as makensis
-# writes them.
-set(TAVRINO_INSTALLER_SIGNING)
-if(TAVRINO_SIGN_COMMAND)
-    string(JOIN " " sign ${TAVRINO_SIGN_COMMAND})
-    set(TAVRINO_INSTALLER_SIGNING "!define /ifndef SIGN `${sign}`")
+    set(TAVRINO_INSTALLER_FILE_LIST ${CMAKE_CURRENT_BINARY_DIR}/installer/files.nsh)
+    # A command that signs the file named last, in place, signs the uninstaller and the installer as makensis
+    # writes them.
+    set(TAVRINO_INSTALLER_SIGNING)
+    if(TAVRINO_SIGN_COMMAND)
+        string(JOIN " " sign ${TAVRINO_SIGN_COMMAND})
+        set(TAVRINO_INSTALLER_SIGNING "!define /ifndef SIGN `${sign}`")
+    endif()
+    configure_file(installer/tavrino.nsi.in installer/tavrino.nsi @ONLY)
+    set(TAVRINO_INSTALLER ${PROJECT_BINARY_DIR}/tavrino-${PROJECT_VERSION}-win64.exe)
+    add_custom_target(tavrino_installer
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DOUTPUT=${TAVRINO_INSTALLER_FILE_LIST}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/file-list.cmake
+        COMMAND ${TAVRINO_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer/tavrino.nsi
+        BYPRODUCTS ${TAVRINO_INSTALLER} ${TAVRINO_INSTALLER_FILE_LIST}
+        COMMENT "Making ${TAVRINO_INSTALLER}" VERBATIM)
+    add_dependencies(tavrino_installer tavrino_program_folder)
 endif()
-configure_file(installer/tavrino.nsi.in installer/tavrino.nsi @ONLY)
-set(TAVRINO_INSTALLER ${PROJECT_BINARY_DIR}/tavrino-${PROJECT_VERSION}-win64.exe)
-add_custom_target(tavrino_installer
-    COMMAND ${CMAKE_COMMAND} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DOUTPUT=${TAVRINO_INSTALLER_FILE_LIST}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/file-list.cmake
-    COMMAND ${TAVRINO_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer/tavrino.nsi
-    BYPRODUCTS ${TAVRINO_INSTALLER} ${TAVRINO_INSTALLER_FILE_LIST}
-    COMMENT "Making ${TAVRINO_INSTALLER}" VERBATIM)
-add_dependencies(tavrino_installer tavrino_program_folder)
