@@ -52,32 +52,58 @@ foreach(folder IN LISTS plugin_folders)
     install(FILES ${plugins_${folder}} DESTINATION ${TAVRINO_INSTALL_BINDIR}/${folder})
 endforeach()
 
-# The installer: the program folder under Program Files and a Start-menu shortcut that starts the quiz in it,
-# where it finds fless.txt. Its uninstaller removes what the installer listed, the shortcuts and its registry keys.
-set(CPACK_GENERATOR NSIS)
-set(CPACK_PACKAGE_NAME tavrino)
-set(CPACK_PACKAGE_VENDOR Tavrino)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz on the rivers of Luxembourg, in Luxembourgish")
-set(CPACK_PACKAGE_FILE_NAME tavrino-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Tavrino)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tavrino)
-set(CPACK_PACKAGE_EXECUTABLES tavrino Tavrino)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_PACKAGE_NAME Tavrino)
-set(CPACK_NSIS_DISPLAY_NAME Tavrino)
-set(CPACK_NSIS_INSTALLED_ICON_NAME tavrino.exe)
-set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico)
-set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# A 64-bit installer, as the program is: it installs under the 64-bit Program Files and runs where no 32-bit
-# Windows layer is (Debian's wine64 alone).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# CPack's uninstaller removes the program's key below the vendor's but leaves the vendor's own, empty. The
-# backslashes are doubled and the quotes single for CPack's configuration file, which holds the text in double
-# quotes and reads backslashes as escapes.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [[
-  DeleteRegKey SHCTX 'Software\\Tavrino\\Tavrino'
-  DeleteRegKey /ifempty SHCTX 'Software\\Tavrino']])
-include(CPack)
+# The program folder the packages ship, stripped: `cmake --build BUILD --target tavrino_program_folder` lays it
+# out in BUILD/package/Tavrino.
+set(TAVRINO_PROGRAM_FOLDER ${PROJECT_BINARY_DIR}/package/Tavrino)
+add_custom_target(tavrino_program_folder
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DSTRIP=${CMAKE_STRIP}
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/stage.cmake
+    COMMENT "Laying out the stripped program folder in ${TAVRINO_PROGRAM_FOLDER}" VERBATIM)
+add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
+
+include(signing.cmake OPTIONAL)
+
+# The installer, tavrino-VERSION-win64.exe, made by `cmake --build BUILD --target tavrino_installer` from
+# installer/tavrino.nsi.in, which the build configures into BUILD/resources/installer/tavrino.nsi, where
+# makensis is found.
+find_program(TAVRINO_MAKENSIS makensis)
+if(TAVRINO_MAKENSIS)
+    get_filename_component(nsis_bin ${TAVRINO_MAKENSIS} DIRECTORY)
+    find_path(TAVRINO_NSIS_LANGUAGES Luxembourgish.nlf PATHS ${nsis_bin}/../share/nsis/Contrib
+        PATH_SUFFIXES "Language files" NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT TAVRINO_NSIS_LANGUAGES)
+        message(FATAL_ERROR "No NSIS language files beside ${TAVRINO_MAKENSIS}")
+    endif()
+    # NSIS's Luxembourgish table carries 4103, the id of German (Luxembourg); the copy carries Luxembourgish's, 1134
+    # (0x046E), and the install-mode page's texts the original lacks.
+    set(TAVRINO_INSTALLER_LANGUAGES ${CMAKE_CURRENT_BINARY_DIR}/installer/languages)
+    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf nlf)
+    string(REGEX REPLACE "(# Language ID\r?\n)4103" "\\11134" nlf "${nlf}")
+    if(NOT nlf MATCHES "# Language ID\r?\n1134")
+        message(FATAL_ERROR "${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf does not hold the language id 4103")
+    endif()
+    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nlf "${nlf}")
+    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh nsh)
+    file(READ installer/luxembourgish-multiuser.nsh multiuser)
+    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nsh "${nsh}\r\n${multiuser}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf
+        ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh installer/luxembourgish-multiuser.nsh)
+
+    set(TAVRINO_INSTALLER_FILE_LIST ${CMAKE_CURRENT_BINARY_DIR}/installer/files.nsh)
+    # A command that signs the file named last, in place, signs the uninstaller and the installer as makensis
+    # writes them.
+    set(TAVRINO_INSTALLER_SIGNING)
+    if(TAVRINO_SIGN_COMMAND)
+        string(JOIN " " sign ${TAVRINO_SIGN_COMMAND})
+        set(TAVRINO_INSTALLER_SIGNING "!define /ifndef SIGN `${sign}`")
+    endif()
+    configure_file(installer/tavrino.nsi.in installer/tavrino.nsi @ONLY)
+    set(TAVRINO_INSTALLER ${PROJECT_BINARY_DIR}/tavrino-${PROJECT_VERSION}-win64.exe)
+    add_custom_target(tavrino_installer
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DOUTPUT=${TAVRINO_INSTALLER_FILE_LIST}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/file-list.cmake
+        COMMAND ${TAVRINO_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer/tavrino.nsi
+        BYPRODUCTS ${TAVRINO_INSTALLER} ${TAVRINO_INSTALLER_FILE_LIST}
+        COMMENT "Making ${TAVRINO_INSTALLER}" VERBATIM)
+    add_dependencies(tavrino_installer tavrino_program_folder)
+endif()

@@ -1,0 +1,53 @@
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# shellcheck shell=bash
+# Sourced by the installer's tests after they set `test_name`; brings in display_test.sh and gives them:
+#   runner                 the command that runs Windows programs (TAVRINO_RUNNER)
+#   drive_c                the Wine prefix's C: drive
+#   unix_path WINDOWS_PATH prints where a C: path lies on this machine
+#   windows_env NAME       prints a Windows environment variable of the prefix's user
+#   key MODE               prints the uninstall key of AllUsers (HKLM) or CurrentUser (HKCU)
+#   reg_value KEY NAME     prints the type and the data of a registry value, or nothing
+#   quiet_uninstall MODE   runs the entry's QuietUninstallString and waits until the uninstaller has finished
+#   snapshot DIR           prints every file below DIR with its size and time
+read -ra runner <<<"${TAVRINO_RUNNER:?}"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+drive_c=$WINEPREFIX/drive_c
+
+unix_path() {
+    local path=${1#[Cc]:\\}
+    printf '%s/%s\n' "$drive_c" "${path//\\//}"
+}
+
+windows_env() { "${runner[@]}" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+
+key() {
+    case $1 in
+    AllUsers) echo 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrino' ;;
+    CurrentUser) echo 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrino' ;;
+    esac
+}
+
+reg_value() {
+    "${runner[@]}" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+        awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); type = $1; $1 = ""; sub(/^ +/, ""); print type " " $0 }'
+}
+
+# The uninstaller copies itself elsewhere and goes on from there, so this waits until no copy runs.
+quiet_uninstall() {
+    local command
+    command=$(reg_value "$(key "$1")" QuietUninstallString)
+    command=${command#REG_SZ }
+    [ -n "$command" ] || fail "no QuietUninstallString in $(key "$1")"
+    local exe=${command#\"}
+    exe=${exe%%\"*}
+    read -ra arguments <<<"${command##*\"}"
+    "${runner[@]}" "$exe" "${arguments[@]}" >>"$work/program.log" 2>&1 || fail "$command failed"
+    uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
+    await 30 "$command did not remove $(key "$1")" uninstalled "$1"
+    # The copy deletes the uninstaller last, just before it ends.
+    await 30 "$command left $exe" test ! -e "$(unix_path "$exe")"
+}
+
+snapshot() { (cd "$1" && find . -printf '%P %s %T@\n' | sort); }
