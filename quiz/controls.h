@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,9 @@ inline constexpr TColor clDefault = 0x20000000;
 
 // Controls whose text the quiz sets.
 enum class TextControl { edRiver, cbAnswer, edEval, edQuestion, edCorrect, edSuccess };
+inline constexpr std::array TextControls{TextControl::edRiver,   TextControl::cbAnswer,
+                                         TextControl::edEval,    TextControl::edQuestion,
+                                         TextControl::edCorrect, TextControl::edSuccess};
 // Controls with a caption.
 enum class CaptionControl { Title, edQuiz, bButton };
 // Top-level menus the quiz greys while a quiz runs.

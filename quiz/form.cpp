@@ -65,8 +65,7 @@ void ResetQuiz(int32_t& QuestionCount, int32_t& CorrectCount, TRiversUsed& River
     CorrectCount = 0;
     for (bool& used : RiversUsed)
         used = false;
-    for (TextControl field : {TextControl::edRiver, TextControl::cbAnswer, TextControl::edEval,
-                              TextControl::edQuestion, TextControl::edCorrect, TextControl::edSuccess})
+    for (TextControl field : TextControls)
         window.SetText(field, "");
     window.SetMenuEnabled(Menu::mQuestions, true);
     window.SetMenuEnabled(Menu::mAnswers, true);

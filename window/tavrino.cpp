@@ -110,8 +110,8 @@ void TfTavrino::applyLook() {
     ui->cbAnswer->setCompleter(nullptr);
     // Qt cuts a line edit's text at 32,767 characters; a value of the data file may be longer, and the
     // answer must be read whole to match it.
-    for (size_t control = 0; control < textsSet.size(); ++control)
-        field(TextControl(control))->setMaxLength(std::numeric_limits<int>::max());
+    for (TextControl control : TextControls)
+        field(control)->setMaxLength(std::numeric_limits<int>::max());
 
     // Not owned by the widgets that use it; made after them, so it is freed after them.
     auto* menuBarStyle = new MenuBarStyle;
