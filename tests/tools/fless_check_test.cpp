@@ -69,6 +69,19 @@ TEST_F(FlessCheck, AnUnreadableFileGivesTheQuizsMessageAndCode) {
     EXPECT_EQ(folder.err, "fless-check: folder: Access denied (error code 5)\n");
 }
 
+TEST_F(FlessCheck, ALineThatOutgrowsMemoryMakesTheFileUnreadable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the address space is limited through the POSIX shell";
+#else
+    // A file without line ends that never ends.
+    std::filesystem::create_symlink("/dev/zero", "fless.txt");
+    const Outcome run = RunCheckerWithin(256 * 1024, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "fless-check: fless.txt: cannot read the file: line 1 does not fit in memory\n");
+    EXPECT_EQ(run.out, "");
+#endif
+}
+
 TEST_F(FlessCheck, HelpAndWrongUsage) {
     const Outcome help = RunChecker({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,8 @@ public:
             else if (!tavrino::SkippedWhereARecordStarts(line.Bytes))
                 firstAfter_ = FileLine{line.Number, Kept(line.Bytes)};
         }
+        // Last, so that a copy of this line that memory cannot hold is still told as this line's.
+        lastLine_ = line.Number;
     }
 
     bool ReadOn() override {
@@ -96,6 +99,9 @@ public:
         if (!firstAfter_)
             AddEmpty(parsed.LastLine + 1);
     }
+
+    // The line the parser is reading, once the line before it is told.
+    long long ReadingLine() const { return lastLine_ + 1; }
 
     // Whether a line that is not empty comes after the fifteenth record.
     bool LinesAfterRecords() const { return firstAfter_.has_value(); }
@@ -139,6 +145,7 @@ private:
     }();
 
     tavrino::LineEnd previousEnd_ = tavrino::LineEnd::None;
+    long long lastLine_ = 0;
     std::optional<FileLine> firstAfter_;
     bool readingOn_ = false;
     int wanted_ = 0;
@@ -316,7 +323,11 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     Collector collector;
     // Owns the lines of the fields, which the collector refers to.
     tavrino::TLuxRivers table;
-    tavrino::ParseRivers(source, table, &collector);
+    try {
+        tavrino::ParseRivers(source, table, &collector);
+    } catch (const std::bad_alloc&) {
+        throw LineOutOfMemory(collector.ReadingLine());
+    }
     const ParseEnd& end = collector.end;
     // A byte 26 after a line that comes after the records cuts nothing the quiz or the mended records read.
     // Lines count from 1, so 0 is none.
