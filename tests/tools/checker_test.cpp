@@ -200,13 +200,14 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
              "fless.txt:90: once the lines above are mended, this and any later lines come after the "
              "fifteenth "
              "record, where the quiz ignores them\n"},
+        // The quiz reads record 10 whole, one line off; only the mended reading ends inside it.
         {"a line too many in a file that ends early", Edited([](Lines& lines) {
              lines.resize(59);
              lines.insert(Line(lines, 15), "");
          }),
          "fless.txt:15: record 3 (Gander): an empty line inside record 3" + shiftedOn +
-             "fless.txt:60: record 10 (Schwaarz Ernz): the file ends inside this record; flows into is "
-             "missing: "
+             "fless.txt:60: record 10 (Schwaarz Ernz): once the lines above are mended, the file ends inside "
+             "this record; flows into is missing: "
              "its question is still asked, and only an empty answer is judged right\nfless.txt:60: the file "
              "holds 10 of the 15 records: questions on Sir, Uelzecht, Waark, Wäiss Ernz and Wiltz are still "
              "asked, and only an empty answer is judged right\n"},
@@ -219,6 +220,25 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
          "fless.txt:17: record 3 (Gander): record 3 has five lines: the line for source country seems to be "
          "missing before this one; the lines after it, up to line 19, are shifted by one line\n"},
     });
+}
+
+// Records that hold nothing but their river's name are read in their places: a guess that the empty lines are
+// too many would shift every record after them.
+TEST(CheckRivers, NoGuessMovesARecordThatTheQuizReadsInItsPlace) {
+    const std::string bytes = Edited([](Lines& lines) {
+        for (const int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+            Line(lines, number)->clear();
+    })();
+    tavrino::MemorySource source(bytes);
+    const auto findings = flesscheck::CheckRivers(source);
+    std::vector<long long> numbers;
+    for (const auto& finding : findings) {
+        numbers.push_back(finding.Line);
+        EXPECT_NE(finding.Text.find("empty line where a"), std::string::npos) << finding.Text;
+        EXPECT_TRUE(finding.Text.starts_with(finding.Line < 7 ? "record 1 (Äisch), " : "record 2 (Atert), "))
+            << finding.Text;
+    }
+    EXPECT_EQ(numbers, (std::vector<long long>{2, 3, 4, 5, 6, 8, 9, 10, 11, 12}));
 }
 
 TEST(CheckRivers, LfCrLineEndsAreNamedAtTheFirstEmptyLineTheyMake) {

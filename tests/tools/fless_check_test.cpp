@@ -75,7 +75,7 @@ TEST_F(FlessCheck, ALineThatOutgrowsMemoryMakesTheFileUnreadable) {
 #else
     // A file without line ends that never ends.
     std::filesystem::create_symlink("/dev/zero", "fless.txt");
-    const Outcome run = RunCheckerWithin(256 * 1024, {});
+    const Outcome run = RunCheckerWithin(64 * 1024, {});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "fless-check: fless.txt: cannot read the file: line 1 does not fit in memory\n");
     EXPECT_EQ(run.out, "");

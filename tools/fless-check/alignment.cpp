@@ -95,16 +95,22 @@ bool LfCrTakenOut(const FileLine& line, Slot slot) {
 
 enum class Mend { None, Extra, Missing };
 
+// The walk once `mend` is done at it.
+Walk Mended(Walk walk, Mend mend) {
+    if (mend == Mend::Extra)
+        ++walk.next;
+    else
+        NextSlot(walk.slot);
+    return walk;
+}
+
 // How well the lines from walk up to line `until` fit their fields once `mend` is done at walk; the
 // mend itself costs one.
 int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
     const Lines& lines = fit.Source();
     int score = 0;
-    if (mend == Mend::Extra) {
-        ++walk.next;
-        --score;
-    } else if (mend == Mend::Missing) {
-        NextSlot(walk.slot);
+    if (mend != Mend::None) {
+        walk = Mended(walk, mend);
         --score;
     }
     while (Ready(lines, walk) && walk.next < until) {
@@ -115,6 +121,34 @@ int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
         ++walk.next;
     }
     return score;
+}
+
+// A line that the quiz reads as the first line of its record and that names that record's river.
+bool Anchors(const FileLine& line) {
+    return line.Quiz && line.Quiz->Field == 0 && line.Bytes == tavrino::Rivers[line.Quiz->Record];
+}
+
+// Whether a mend at walk leaves the first record that the quiz starts from there where the quiz reads it,
+// when that record's first line names its river. A single line in its right place can be chance, but the
+// next record's first line in its place means the quiz is in step, and no guess at what the editor meant
+// may move it. nextStart[i] is the first line from line i on that the quiz reads as the first of a record.
+bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& nextStart, const Walk& at,
+                        Mend mend) {
+    const std::size_t start = nextStart[at.next];
+    if (start == lines.size() || !Anchors(lines[start]))
+        return true;
+    Walk walk = Mended(at, mend);
+    while (Ready(lines, walk) && walk.next <= start) {
+        const FileLine& line = lines[walk.next];
+        if (line.Quiz == walk.slot)
+            return true; // back in step with the quiz from here on
+        if (walk.next == start)
+            return false;
+        if (!LfCrTakenOut(line, walk.slot))
+            NextSlot(walk.slot);
+        ++walk.next;
+    }
+    return false;
 }
 
 struct Choice {
@@ -165,27 +199,31 @@ Alignment Align(const Lines& lines) {
     Alignment alignment;
     alignment.Slots.resize(lines.size());
     const Fits fit(lines);
+    std::vector<std::size_t> nextStart(lines.size() + 1, lines.size());
+    for (std::size_t i = lines.size(); i-- > 0;)
+        nextStart[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i : nextStart[i + 1];
     std::vector<bool> weighed(lines.size());
     Walk walk;
     std::optional<Walk> previous; // before the line last put into a field, unless a mend came between
     const auto apply = [&](Mend kind) {
         alignment.Steps.push_back({kind == Mend::Extra, walk.next, walk.slot});
-        if (kind == Mend::Extra)
-            ++walk.next;
-        else
-            NextSlot(walk.slot);
+        walk = Mended(walk, kind);
         previous.reset();
+    };
+    const auto keepsTheNextRecord = [&](const Walk& at, Mend mend) {
+        return KeepsTheNextRecord(lines, nextStart, at, mend);
     };
     while (Ready(lines, walk)) {
         const FileLine& line = lines[walk.next];
-        if (LfCrTakenOut(line, walk.slot)) {
+        if (LfCrTakenOut(line, walk.slot) && keepsTheNextRecord(walk, Mend::Extra)) {
             apply(Mend::Extra);
             continue;
         }
         if (!weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
             weighed[walk.next] = true;
             const Choice choice = Decide(fit, walk, previous);
-            if (choice.mend != Mend::None) {
+            if (choice.mend != Mend::None &&
+                keepsTheNextRecord(choice.atPrevious ? *previous : walk, choice.mend)) {
                 if (choice.atPrevious) {
                     walk = *previous;
                     alignment.Slots[walk.next].reset();

@@ -160,18 +160,18 @@ std::string RecordName(int record) {
     return "record " + std::to_string(record) + " (" + std::string(Rivers[record]) + ")";
 }
 
-std::optional<std::string> Diagnose(std::string_view bytes, Slot slot) {
+std::optional<std::string> Diagnose(std::string_view bytes, Slot slot, Reading reading) {
     switch (slot.Field) {
     case 0:
-        return DiagnoseRiverName(bytes, slot.Record);
+        return DiagnoseRiverName(bytes, slot.Record, reading);
     case 1:
     case 3:
-        return DiagnosePlace(bytes);
+        return DiagnosePlace(bytes, reading);
     case 2:
     case 4:
-        return DiagnoseCountry(bytes);
+        return DiagnoseCountry(bytes, reading);
     default:
-        return DiagnoseMouthRiver(bytes);
+        return DiagnoseMouthRiver(bytes, reading);
     }
 }
 
@@ -268,7 +268,9 @@ std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Ali
     std::vector<Finding> findings;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (const auto& slot = alignment.Slots[i]; slot && lines[i].Bytes)
-            if (auto problem = Diagnose(*lines[i].Bytes, *slot))
+            // What a line the quiz files elsewhere would make the quiz do holds once the file is mended.
+            if (auto problem =
+                    Diagnose(*lines[i].Bytes, *slot, slot == lines[i].Quiz ? Reading::Quiz : Reading::Mended))
                 findings.push_back(
                     {lines[i].Number, RecordName(slot->Record) + ", " +
                                           std::string(FieldNames[static_cast<std::size_t>(slot->Field)]) +
@@ -281,26 +283,31 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
     const Slot end = readings.meant.End;
     if (end.Record > AskedRivers)
         return;
+    const Reading reading = end == readings.quiz.End ? Reading::Quiz : Reading::Mended;
     if (end.Field > 0) {
         std::vector<std::string> missing;
         for (int field = end.Field; field < FieldsPerRecord; ++field)
             missing.push_back(std::string(FieldNames[static_cast<std::size_t>(field)]));
         findings.push_back(
-            {endLine, RecordName(end.Record) + ": the file ends inside this record; " + Listed(missing) +
-                          (missing.size() == 1 ? " is missing: its question is still asked"
-                                               : " are missing: their questions are still asked") +
-                          ", and " + std::string(OnlyAnEmptyAnswer)});
+            {endLine, RecordName(end.Record) + ": " +
+                          Claim(reading, "the file ends inside this record; " + Listed(missing) +
+                                             (missing.size() == 1 ? " is missing: its question is still asked"
+                                                                  : " are missing: their questions are still "
+                                                                    "asked") +
+                                             ", and " + std::string(OnlyAnEmptyAnswer))});
     }
-    const int held = end.Field > 0 ? end.Record : end.Record - 1;
-    if (held >= AskedRivers)
+    const auto held = [](Slot slot) { return slot.Field > 0 ? slot.Record : slot.Record - 1; };
+    const int records = held(end);
+    if (records >= AskedRivers)
         return;
     std::vector<std::string> rivers;
-    for (int n = held + 1; n <= AskedRivers; ++n)
+    for (int n = records + 1; n <= AskedRivers; ++n)
         rivers.push_back(std::string(Rivers[n]));
     findings.push_back(
-        {endLine, "the file holds " + (held == 0 ? std::string("none") : std::to_string(held)) + " of the " +
-                      std::to_string(AskedRivers) + " records: questions on " + Listed(rivers) +
-                      " are still asked, and " + std::string(OnlyAnEmptyAnswer)});
+        {endLine, Claim(records == held(readings.quiz.End) ? Reading::Quiz : Reading::Mended,
+                        "the file holds " + (records == 0 ? std::string("none") : std::to_string(records)) +
+                            " of the " + std::to_string(AskedRivers) + " records: questions on " +
+                            Listed(rivers) + " are still asked, and " + std::string(OnlyAnEmptyAnswer))});
 }
 
 void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings) {
@@ -348,8 +355,10 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     std::vector<Finding> findings = StepFindings(readings);
     findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());
     const bool truncated = readings.quiz.End.Record <= AskedRivers && readings.quiz.End.Field > 0;
-    // A byte 26 at the start of a line between records, with nothing behind it, cuts nothing.
-    if (markLine > 0 && (end.BytesAfterMark || truncated || end.LastLine == markLine))
+    // A byte 26 at the start of a line between records, or after the fifteenth record, with nothing behind
+    // it, cuts nothing.
+    const bool allRecords = readings.quiz.End.Record > AskedRivers;
+    if (markLine > 0 && (end.BytesAfterMark || truncated || (end.LastLine == markLine && !allRecords)))
         findings.push_back(
             {markLine, "byte 26 (Ctrl-Z) ends the file here; the quiz reads nothing after it"});
     // A file not read to its end cannot be said to end early.

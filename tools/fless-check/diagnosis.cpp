@@ -102,11 +102,12 @@ std::string NothingLeft(std::string_view line, std::string_view wanted) {
     return Shown(line) + " holds only blanks, no " + std::string(wanted);
 }
 
-std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names, std::string_view kind) {
+std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names, std::string_view kind,
+                                        Reading reading) {
     if (names.Exact(line))
         return std::nullopt;
     if (line.empty())
-        return "empty line where a " + std::string(kind) + " belongs; " + std::string(OnlyAnEmptyAnswer);
+        return "empty line where a " + std::string(kind) + " belongs; " + Claim(reading, OnlyAnEmptyAnswer);
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.Text().empty())
@@ -134,20 +135,25 @@ std::string CodeOf(std::string_view country) {
 
 } // namespace
 
-std::optional<std::string> DiagnosePlace(std::string_view line) {
-    return DiagnoseName(line, PlaceSet(), "place");
+std::string Claim(Reading reading, std::string_view claim) {
+    return (reading == Reading::Mended ? "once the lines above are mended, " : "") + std::string(claim);
 }
 
-std::optional<std::string> DiagnoseMouthRiver(std::string_view line) {
-    return DiagnoseName(line, RiverSet(), "river");
+std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading) {
+    return DiagnoseName(line, PlaceSet(), "place", reading);
 }
 
-std::optional<std::string> DiagnoseCountry(std::string_view line) {
+std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading) {
+    return DiagnoseName(line, RiverSet(), "river", reading);
+}
+
+std::optional<std::string> DiagnoseCountry(std::string_view line, Reading reading) {
     if (!tavrino::DecodeCountry(line).empty())
         return std::nullopt;
     const std::string anyCode = "write L, B, F or D";
     if (line.empty())
-        return "empty line where a country code belongs (" + std::string(OnlyAnEmptyAnswer) + "); " + anyCode;
+        return "empty line where a country code belongs (" + Claim(reading, OnlyAnEmptyAnswer) + "); " +
+               anyCode;
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.Text().empty())
@@ -172,7 +178,7 @@ std::optional<std::string> DiagnoseCountry(std::string_view line) {
     return shown + " " + Listed(cleaned.reasons) + "; " + (country ? "write " + CodeOf(*country) : anyCode);
 }
 
-std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) {
+std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, Reading reading) {
     const std::string_view expected = Rivers[record];
     if (line == expected)
         return std::nullopt;
@@ -191,8 +197,8 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) 
     if (const auto other = IgnoringCase(rivers, cleaned.Text())) {
         const auto index = std::find(rivers.begin(), rivers.end(), *other) - rivers.begin() + 1;
         return shown + " is river " + std::to_string(index) + ", but " + belongs +
-               ": the records are probably shifted, and the quiz would judge questions on " +
-               Shown(expected) + " by these facts";
+               ": the records are probably shifted, and " +
+               Claim(reading, "the quiz would judge questions on " + Shown(expected) + " by these facts");
     }
     return shown + " is not " + Shown(expected) + ", the river of record " + std::to_string(record) +
            stillWorks;

@@ -19,9 +19,9 @@ bool Hidden(std::string_view sequence) {
 }
 
 void AppendEscaped(std::string& out, std::string_view bytes) {
-    for (unsigned char c : bytes) {
+    for (const char c : bytes) {
         char escape[5];
-        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
         out += escape;
     }
 }

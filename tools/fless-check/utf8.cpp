@@ -80,13 +80,15 @@ bool IsUtf8(std::string_view text) {
 
 std::string Latin1ToUtf8(std::string_view text) {
     std::string converted;
-    for (unsigned char c : text)
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80)
             converted += static_cast<char>(c);
         else {
             converted += static_cast<char>(0xC0 | (c >> 6));
             converted += static_cast<char>(0x80 | (c & 0x3F));
         }
+    }
     return converted;
 }
 
