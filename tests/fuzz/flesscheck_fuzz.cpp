@@ -121,8 +121,10 @@ public:
             if (i > 0 && finding.Line < findings_[i - 1].Line)
                 Fail("finding " + std::to_string(i + 1) + " comes before the line of the one above it");
             if (std::any_of(finding.Text.begin(), finding.Text.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-                Fail("a control byte in the finding on line " + std::to_string(finding.Line));
+                            [](char c) { return static_cast<unsigned char>(c) < 0x20; }) ||
+                Contains(finding.Text, "\u0085") || Contains(finding.Text, "\u2028") ||
+                Contains(finding.Text, "\u2029"))
+                Fail("a control byte or line break in the finding on line " + std::to_string(finding.Line));
             CheckClaims(finding);
         }
     }

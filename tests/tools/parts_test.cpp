@@ -34,6 +34,15 @@ TEST(Shown, EscapesWhatATerminalWouldHideOrGarble) {
         {"\x7F\xC2\x85", "\"\\x7F\\xC2\\x85\""}, // DEL and a C1 control
         {"tab\there"s, "\"tab\\x09here\""},
         {"nul\0"s, "\"nul\\x00\""},
+        // Unicode's invisible format characters and its line separator.
+        {"Thiau\u200Bmont", "\"Thiau\\xE2\\x80\\x8Bmont\""}, // a zero-width space
+        {"Thiau\u00ADmont", "\"Thiau\\xC2\\xADmont\""},      // a soft hyphen
+        {"\u202Etnomuaiht", "\"\\xE2\\x80\\xAEtnomuaiht\""}, // right-to-left override
+        {"Thiau\u2028mont", "\"Thiau\\xE2\\x80\\xA8mont\""}, // line separator
+        {"Thiau\u2029mont", "\"Thiau\\xE2\\x80\\xA9mont\""}, // paragraph separator
+        {"\U000E0041", "\"\\xF3\\xA0\\x81\\x81\""},          // a tag character
+        {"Se\u0301lange", "\"Se\u0301lange\""},              // a combining accent shows as it is
+        {"\u00A1\u200A\u2030", "\"\u00A1\u200A\u2030\""},    // visible neighbours of the escaped
     };
     for (const auto& c : cases)
         EXPECT_EQ(flesscheck::Shown(c.value), c.shown) << c.shown;
@@ -88,6 +97,10 @@ TEST(Utf8, SequencesEndWhereWellFormedUtf8Ends) {
     EXPECT_EQ(flesscheck::DecodeUtf8("\xC3\xA9\xF0\x9F\x98\x80"), std::u32string(U"\u00E9\U0001F600"));
     EXPECT_FALSE(flesscheck::DecodeUtf8("\xED\xA0\x80"));
     EXPECT_EQ(flesscheck::Latin1ToUtf8("S\xE9lange"), "Sélange");
+    EXPECT_EQ(flesscheck::ComposedAccents("Se\u0301lange A\u0308isch c\u0327a\u0308"), "Sélange Äisch çä");
+    EXPECT_FALSE(flesscheck::ComposedAccents("Sélange"));
+    EXPECT_FALSE(flesscheck::ComposedAccents("\u0301e")); // an accent before its letter belongs to none
+    EXPECT_FALSE(flesscheck::ComposedAccents("S\xE9lange"));
 }
 
 flesscheck::Names PlaceNames() {
@@ -130,6 +143,12 @@ TEST(Diagnosis, AFarNameGetsNoSuggestion) {
     EXPECT_EQ(flesscheck::DiagnosePlace("Thiaumont\xC2\xA0"),
               "\"Thiaumont\\xC2\\xA0\" has a trailing blank; did you mean \"Thiaumont\"?");
     EXPECT_FALSE(flesscheck::DiagnosePlace("Miersch"));
+    // Decomposed accents are matched as the letters they make.
+    EXPECT_EQ(flesscheck::DiagnosePlace("Se\u0301lange"),
+              "\"Se\u0301lange\" has its accents written as separate characters; did you mean \"Sélange\"?");
+    EXPECT_EQ(flesscheck::DiagnoseMouthRiver("Rha\u0308in "),
+              "\"Rha\u0308in \" has a trailing blank and has its accents written as separate characters; did "
+              "you mean \"Rhäin\"?");
 }
 
 } // namespace

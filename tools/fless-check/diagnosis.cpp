@@ -74,7 +74,8 @@ Cleaned Clean(std::string_view value) {
     if (!IsUtf8(value)) {
         cleaned.converted = Latin1ToUtf8(value);
         cleaned.reasons.push_back("has bytes that are not UTF-8 (probably Latin-1)");
-    }
+    } else if ((cleaned.converted = ComposedAccents(value)))
+        cleaned.reasons.push_back("has its accents written as separate characters");
     return cleaned;
 }
 
