@@ -76,6 +76,10 @@ void ExpectReports(const std::vector<Fixture>& fixtures) {
     }
 }
 
+const std::string AllRivers =
+    "Äisch, Atert, Gander, Klierf, Kuer, Mamer, Musel, Our, Sauer, Schwaarz Ernz, Sir, "
+    "Uelzecht, Waark, Wäiss Ernz and Wiltz";
+
 TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
     ExpectReports({
         {"trailing blank", Replaced(8, "Thiaumont "),
@@ -129,6 +133,12 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          },
          "fless.txt:84: the file holds 14 of the 15 records: questions on Wiltz are still asked, and only an "
          "empty answer is judged right\n"},
+        {"an empty file", [] { return std::string(); },
+         "fless.txt:1: the file holds none of the 15 records: questions on " + AllRivers +
+             " are still asked, and only an empty answer is judged right\n"},
+        {"empty lines only", [] { return std::string("\n\r\n\r"); },
+         "fless.txt:3: the file holds none of the 15 records: questions on " + AllRivers +
+             " are still asked, and only an empty answer is judged right\n"},
         {"lines after the fifteenth record", [] { return Join(ShippedLines()) + "\nMeuse\n"; },
          "fless.txt:92: this and any later lines come after the fifteenth record; the quiz ignores them\n"},
         {"byte 26 inside a record",
@@ -256,6 +266,11 @@ TEST(CheckRivers, LfCrLineEndsAreNamedAtTheFirstEmptyLineTheyMake) {
          "fless.txt:2: record 1 (Äisch): " + lfCr +
              "; every later LF CR inside a record does the same\nfless.txt:141: record 12 (Uelzecht), mouth "
              "country: \"l\" is a lower-case code; write \"L\" (Lëtzebuerg)\n"},
+        {"two LF CR", Edited([](Lines& lines) {
+             lines[1].insert(0, "\r");
+             lines[20].insert(0, "\r");
+         }),
+         "fless.txt:2: record 1 (Äisch): " + lfCr + "; every later LF CR inside a record does the same\n"},
         {"one LF CR", Edited([](Lines& lines) { lines[1].insert(0, "\r"); }),
          "fless.txt:2: record 1 (Äisch): " +
              std::string(lfCr).replace(lfCr.find("the lines after it"), 18, "the records after it") + "\n"},

@@ -83,11 +83,14 @@ TEST_F(FlessCheck, ALineThatOutgrowsMemoryMakesTheFileUnreadable) {
 }
 
 TEST_F(FlessCheck, HelpAndWrongUsage) {
-    const Outcome help = RunChecker({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: fless-check [FILE]\n")) << help.out;
-    EXPECT_NE(help.out.find("L Lëtzebuerg, B Belscht, F Frankräich"), std::string::npos);
-    EXPECT_NE(help.out.find("LF followed by CR is two line\nends"), std::string::npos) << help.out;
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome help = RunChecker({option});
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_TRUE(help.out.starts_with("Usage: fless-check [FILE]\n")) << help.out;
+        EXPECT_NE(help.out.find("L Lëtzebuerg, B Belscht, F Frankräich"), std::string::npos);
+        EXPECT_NE(help.out.find("LF followed by CR is two line\nends"), std::string::npos) << help.out;
+        EXPECT_EQ(help.err, "") << option;
+    }
     EXPECT_EQ(RunChecker({"--version"}).out, "fless-check (Tavrino) " TAVRINO_VERSION "\n");
 
     const Outcome unknown = RunChecker({"--verbose"});
