@@ -199,7 +199,7 @@ private:
 
     void CheckRecordClaims(const flesscheck::Finding& finding, const Parsed& parsed,
                            const testing::SeenLine* line) {
-        const std::string_view rest = parsed.Rest;
+        std::string_view rest = parsed.Rest;
         if (rest.starts_with("the file ends inside this record; ")) {
             if (reference_.End.Records != parsed.Record)
                 Wrong(finding, "but the quiz's last record is " + std::to_string(reference_.End.Records));
@@ -215,10 +215,13 @@ private:
         if (rest.starts_with(Mended))
             return;
         stepSeen_ = true;
-        if (Contains(rest, " seems one too many") &&
-            (!line || !Contains(rest, flesscheck::Shown(line->Bytes) + " seems one too many")))
-            Wrong(finding, "does not show the line it is on");
-        if (Contains(rest, "an empty line inside record") && (!line || !line->Bytes.empty()))
+        if (Contains(rest, " seems one too many")) {
+            // The line's value stands before those words, and may hold any.
+            const std::string value = line ? flesscheck::Shown(line->Bytes) + " seems one too many" : "";
+            if (!line || !Contains(rest, value))
+                Wrong(finding, "does not show the line it is on");
+            rest.remove_prefix(rest.find(value) + value.size());
+        } else if (rest.starts_with("an empty line inside record") && (!line || !line->Bytes.empty()))
             Wrong(finding, "is on a line that is not empty");
         // The records after a step are not where the quiz reads them only if the first record the quiz
         // starts from there is not in its place.
