@@ -95,7 +95,7 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
     };
     for (const auto& c : cases) {
         const Gathered file(c.bytes);
-        const flesscheck::Alignment meant = flesscheck::Align(file.lines());
+        const flesscheck::Alignment meant = flesscheck::Align(file.collector.fits);
         ASSERT_EQ(meant.Steps.size(), c.steps.size()) << c.name;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             EXPECT_EQ(meant.Steps[i].Extra, c.steps[i].Extra) << c.name;
@@ -113,7 +113,7 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
 
 TEST(Align, FilesTheLinesAfterAStepAsTheEditorMeantThem) {
     const Gathered file(ShippedWith([](Lines& lines) { lines.insert(lines.begin() + 14, "Helleng"); }));
-    const flesscheck::Alignment meant = flesscheck::Align(file.lines());
+    const flesscheck::Alignment meant = flesscheck::Align(file.collector.fits);
     EXPECT_FALSE(meant.Slots[IndexOf(file, 15)]); // the line too many goes in no field
     EXPECT_EQ(meant.Slots[IndexOf(file, 16)], (Slot{3, 2}));
     EXPECT_EQ(meant.Slots[IndexOf(file, 20)], (Slot{4, 0}));

@@ -21,8 +21,8 @@ TEST(NameMatch, ExactIgnoringCaseAndNearest) {
     EXPECT_EQ(places.Exact("Miersch"), "Miersch");
     EXPECT_FALSE(places.Exact("miersch"));
     EXPECT_FALSE(places.Exact("Miersch "));
-    EXPECT_EQ(flesscheck::IgnoringCase(PlaceNames(), "HÉIWENG"), "Héiweng");
-    EXPECT_FALSE(flesscheck::IgnoringCase(PlaceNames(), "Heiweng"));
+    EXPECT_EQ(places.IgnoringCase("HÉIWENG"), "Héiweng");
+    EXPECT_FALSE(places.IgnoringCase("Heiweng"));
     const struct {
         const char* text;
         const char* nearest; // nullptr: no suggestion
@@ -37,7 +37,7 @@ TEST(NameMatch, ExactIgnoringCaseAndNearest) {
         {"X", nullptr},
     };
     for (const auto& c : cases) {
-        const auto nearest = flesscheck::Nearest(PlaceNames(), c.text);
+        const auto nearest = places.Nearest(c.text);
         if (c.nearest)
             EXPECT_EQ(nearest, c.nearest) << c.text;
         else

@@ -46,47 +46,6 @@ bool Ready(const Lines& lines, Walk& walk) {
     return walk.next < lines.size();
 }
 
-// How well each line fits a field, worked out once per line, as lining up weighs lines many times over.
-class Fits {
-public:
-    explicit Fits(const Lines& lines) : lines_(lines), likeness_(lines.size()) {}
-
-    // When the line looks like what its field holds, +1, or +2 when it is spelt right, and one more for
-    // the record's own river name; -1 when it is empty or looks like something else, 0 when it looks
-    // like nothing known.
-    int operator()(std::size_t index, Slot slot) const {
-        const FileLine& line = lines_[index];
-        if (!line.Bytes)
-            return 0;
-        if (line.Bytes->empty())
-            return -1;
-        if (!likeness_[index])
-            likeness_[index] = LooksLike(*line.Bytes);
-        const Likeness& like = *likeness_[index];
-        if (!like.Place && !like.Country && !like.River)
-            return 0;
-        const int fits = like.Exact ? 2 : 1;
-        switch (slot.Field) {
-        case 0:
-            return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
-        case 1:
-        case 3:
-            return like.Place ? fits : -1;
-        case 2:
-        case 4:
-            return like.Country ? fits : -1;
-        default:
-            return like.River ? fits : -1;
-        }
-    }
-
-    const Lines& Source() const { return lines_; }
-
-private:
-    const Lines& lines_;
-    mutable std::vector<std::optional<Likeness>> likeness_;
-};
-
 // An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
 // record is one too many.
 bool LfCrTakenOut(const FileLine& line, Slot slot) {
@@ -106,7 +65,7 @@ Walk Mended(Walk walk, Mend mend) {
 
 // How well the lines from walk up to line `until` fit their fields once `mend` is done at walk; the
 // mend itself costs one.
-int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
+int Score(const LineFits& fit, Walk walk, Mend mend, std::size_t until) {
     const Lines& lines = fit.Source();
     int score = 0;
     if (mend != Mend::None) {
@@ -158,7 +117,7 @@ struct Choice {
 
 // Whether a line too many or too few, at this line or the one before, explains the lines that follow
 // far better than a bad value at this line does.
-Choice Decide(const Fits& fit, const Walk& walk, const std::optional<Walk>& previous) {
+Choice Decide(const LineFits& fit, const Walk& walk, const std::optional<Walk>& previous) {
     const Lines& lines = fit.Source();
     const Walk from = previous.value_or(walk);
     const std::size_t until = std::min(lines.size(), from.next + Window + 1);
@@ -195,10 +154,40 @@ std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& wal
 
 } // namespace
 
-Alignment Align(const Lines& lines) {
+LineFits::LineFits(const std::vector<FileLine>& lines) : lines_(lines) {}
+
+int LineFits::operator()(std::size_t index, Slot slot) const {
+    const FileLine& line = lines_[index];
+    if (!line.Bytes)
+        return 0;
+    if (line.Bytes->empty())
+        return -1;
+    if (likeness_.size() <= index)
+        likeness_.resize(lines_.size());
+    if (!likeness_[index])
+        likeness_[index] = LooksLike(*line.Bytes);
+    const Likeness& like = *likeness_[index];
+    if (!like.Place && !like.Country && !like.River)
+        return 0;
+    const int fits = like.Exact ? 2 : 1;
+    switch (slot.Field) {
+    case 0:
+        return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
+    case 1:
+    case 3:
+        return like.Place ? fits : -1;
+    case 2:
+    case 4:
+        return like.Country ? fits : -1;
+    default:
+        return like.River ? fits : -1;
+    }
+}
+
+Alignment Align(const LineFits& fit) {
+    const Lines& lines = fit.Source();
     Alignment alignment;
     alignment.Slots.resize(lines.size());
-    const Fits fit(lines);
     std::vector<std::size_t> nextStart(lines.size() + 1, lines.size());
     for (std::size_t i = lines.size(); i-- > 0;)
         nextStart[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i : nextStart[i + 1];

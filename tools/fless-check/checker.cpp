@@ -34,13 +34,11 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     const Alignment quiz = QuizReading(collector.lines);
     // When every line the quiz files is right for its field, there is nothing to mend: the editor meant
     // what the quiz reads, and the weighing of every line for a mend is saved.
-    std::vector<Finding> fieldFindings = FieldFindings(collector.lines, quiz);
     std::optional<Alignment> mended;
-    if (!fieldFindings.empty()) {
-        mended = Align(collector.lines);
-        fieldFindings = FieldFindings(collector.lines, *mended);
-    }
+    if (AnyFieldFinding(collector.lines))
+        mended = Align(collector.fits);
     const Readings readings{collector.lines, quiz, mended ? *mended : quiz};
+    const std::vector<Finding> fieldFindings = FieldFindings(collector.lines, readings.meant);
 
     std::vector<Finding> findings = StepFindings(readings);
     findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());

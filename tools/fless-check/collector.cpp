@@ -4,6 +4,7 @@
 #include "tools/fless-check/collector.h"
 
 #include "data/vocabulary.h"
+#include "tools/fless-check/wording.h"
 
 #include <algorithm>
 
@@ -63,20 +64,21 @@ bool Collector::ReadOn() {
     if (!firstAfter_)
         return true;
     if (!readingOn_) {
-        // That line goes unread unless the mended records take it in or need more.
+        // That line goes unread unless the mended records take it in or need more. When every line the quiz
+        // files is right, nothing is mended.
         AddEmpty(firstAfter_->Number);
         lines.push_back({firstAfter_->Number, std::nullopt});
-        if (Align(lines).AfterRecords)
+        if (!AnyFieldFinding(lines) || Align(fits).AfterRecords)
             return false;
         lines.pop_back();
-        wanted_ = std::max(FieldsLeft(Align(lines)), 1);
+        wanted_ = std::max(FieldsLeft(Align(fits)), 1);
         readingOn_ = true;
         lines.push_back(*firstAfter_);
         --wanted_;
     }
     if (wanted_ > 0)
         return true;
-    const Alignment meant = Align(lines);
+    const Alignment meant = Align(fits);
     wanted_ = std::max(FieldsLeft(meant), 1);
     return FieldsLeft(meant) > 0 || !meant.AfterRecords;
 }

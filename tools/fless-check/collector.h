@@ -34,6 +34,7 @@ public:
     bool LinesAfterRecords() const { return firstAfter_.has_value(); }
 
     std::vector<FileLine> lines; // every line up to where the parser stopped
+    LineFits fits{lines};
     tavrino::ParseEnd end;
     std::optional<tavrino::ReadFailure> late; // a failing read that the quiz would not have made
 

@@ -114,14 +114,14 @@ std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& na
     if (cleaned.Text().empty())
         return NothingLeft(line, kind);
     auto match = names.Exact(cleaned.Text());
-    if (!match && (match = IgnoringCase(names.All(), cleaned.Text())))
+    if (!match && (match = names.IgnoringCase(cleaned.Text())))
         cleaned.reasons.push_back("differs in case");
     if (!match) {
         if (const auto other = OtherKind(cleaned.Text()))
             cleaned.reasons.push_back(Not(*other, kind));
         else {
             cleaned.reasons.push_back("is not a known " + std::string(kind));
-            match = Nearest(names.All(), cleaned.Text());
+            match = names.Nearest(cleaned.Text());
         }
     }
     std::string problem = shown + " " + Listed(cleaned.reasons);
@@ -167,7 +167,7 @@ std::optional<std::string> DiagnoseCountry(std::string_view line, Reading readin
     else if (text.size() == 1 && !tavrino::DecodeCountry(upperFirst).empty()) {
         country = tavrino::DecodeCountry(upperFirst);
         cleaned.reasons.push_back("is a lower-case code");
-    } else if ((country = IgnoringCase(CountrySet().All(), text)))
+    } else if ((country = CountrySet().IgnoringCase(text)))
         cleaned.reasons.push_back("is a full country name");
     else if (const auto other = OtherKind(text))
         cleaned.reasons.push_back(Not(*other, "country code"));
@@ -190,12 +190,14 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, 
     if (cleaned.Text().empty())
         return NothingLeft(line, "river name") + "; " + belongs + stillWorks;
     const Names rivers = RiverSet().All();
-    const Names own(&expected, 1);
-    if (cleaned.Text() != expected && IgnoringCase(own, cleaned.Text()))
-        cleaned.reasons.push_back("differs in case");
-    if (IgnoringCase(own, cleaned.Text()))
+    // The vocabulary's rivers differ in more than case, so one that matches ignoring case is the only one.
+    const auto other = RiverSet().IgnoringCase(cleaned.Text());
+    if (other == expected) {
+        if (cleaned.Text() != expected)
+            cleaned.reasons.push_back("differs in case");
         return shown + " " + Listed(cleaned.reasons) + "; " + belongs + stillWorks;
-    if (const auto other = IgnoringCase(rivers, cleaned.Text())) {
+    }
+    if (other) {
         const auto index = std::find(rivers.begin(), rivers.end(), *other) - rivers.begin() + 1;
         return shown + " is river " + std::to_string(index) + ", but " + belongs +
                ": the records are probably shifted, and " +
@@ -225,14 +227,14 @@ Likeness LooksLike(std::string_view line) {
         return likeness;
     const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     // A single letter is a code, never a misspelt name.
-    likeness.Country = (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) ||
-                       IgnoringCase(CountrySet().All(), text);
+    likeness.Country =
+        (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) || CountrySet().IgnoringCase(text);
     if (likeness.Country || text.size() == 1)
         return likeness;
-    likeness.Place = IgnoringCase(PlaceSet().All(), text) || Nearest(PlaceSet().All(), text);
-    likeness.River = IgnoringCase(RiverSet().All(), text);
+    likeness.Place = PlaceSet().IgnoringCase(text) || PlaceSet().Nearest(text);
+    likeness.River = RiverSet().IgnoringCase(text);
     if (!likeness.River)
-        likeness.River = Nearest(RiverSet().All(), text);
+        likeness.River = RiverSet().Nearest(text);
     return likeness;
 }
 

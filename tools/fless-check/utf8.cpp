@@ -127,6 +127,10 @@ bool IsUtf8(std::string_view text) {
 }
 
 std::optional<std::string> ComposedAccents(std::string_view text) {
+    // Every accent that composes is U+0300 to U+036F, which UTF-8 starts with 0xCC or 0xCD: a long line
+    // without either is passed over at the speed of a byte search.
+    if (text.find('\xCC') == std::string_view::npos && text.find('\xCD') == std::string_view::npos)
+        return std::nullopt;
     const auto points = DecodeUtf8(text);
     if (!points)
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "tools/fless-check/listing.h"
 #include "tools/fless-check/shown.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -123,6 +124,12 @@ std::vector<Finding> StepFindings(const Readings& readings) {
     if (moreLfCr > 0)
         findings[*firstLfCr].Text += "; every later LF CR inside a record does the same";
     return findings;
+}
+
+bool AnyFieldFinding(const std::vector<FileLine>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const FileLine& line) {
+        return line.Quiz && line.Bytes && Diagnose(*line.Bytes, *line.Quiz, Reading::Quiz);
+    });
 }
 
 std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment) {

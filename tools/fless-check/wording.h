@@ -22,6 +22,10 @@ struct Readings {
 // A line too many or too few inside a record, one finding at each, with what it does to the lines after it.
 std::vector<Finding> StepFindings(const Readings& readings);
 
+// Whether a line that the quiz files is wrong for its field. When none is, the editor meant what the quiz
+// reads, and nothing needs mending.
+bool AnyFieldFinding(const std::vector<FileLine>& lines);
+
 // What is wrong with the value of each line that the alignment files.
 std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment);
 
