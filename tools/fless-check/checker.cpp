@@ -35,10 +35,12 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     // When every line the quiz files is right for its field, there is nothing to mend: the editor meant
     // what the quiz reads, and the weighing of every line for a mend is saved.
     std::optional<Alignment> mended;
-    if (AnyFieldFinding(collector.lines))
+    std::vector<Finding> fieldFindings;
+    if (AnyFieldFinding(collector.lines)) {
         mended = Align(collector.fits);
+        fieldFindings = FieldFindings(collector.lines, *mended);
+    }
     const Readings readings{collector.lines, quiz, mended ? *mended : quiz};
-    const std::vector<Finding> fieldFindings = FieldFindings(collector.lines, readings.meant);
 
     std::vector<Finding> findings = StepFindings(readings);
     findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());

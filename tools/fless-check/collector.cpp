@@ -68,13 +68,16 @@ bool Collector::ReadOn() {
         // files is right, nothing is mended.
         AddEmpty(firstAfter_->Number);
         lines.push_back({firstAfter_->Number, std::nullopt});
-        if (!AnyFieldFinding(lines) || Align(fits).AfterRecords)
+        if (!AnyFieldFinding(lines))
             return false;
-        lines.pop_back();
-        wanted_ = std::max(FieldsLeft(Align(fits)), 1);
+        const Alignment meant = Align(fits);
+        if (meant.AfterRecords)
+            return false;
+        // The mended records took that line in as a field, so without it they would have wanted one
+        // field more: the line itself.
+        wanted_ = FieldsLeft(meant);
         readingOn_ = true;
-        lines.push_back(*firstAfter_);
-        --wanted_;
+        lines.back() = *firstAfter_;
     }
     if (wanted_ > 0)
         return true;

@@ -37,6 +37,9 @@ const NameSet& CountrySet() {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// Far longer than any name of the vocabulary, however padded: no slip of an editor.
+constexpr std::size_t LongestSlip = 256;
+
 // A value with what commonly goes wrong in an editor undone, and what that was. The text is the value
 // itself, trimmed, unless it had to be read as Latin-1.
 struct Cleaned {
@@ -74,7 +77,7 @@ Cleaned Clean(std::string_view value) {
     if (!IsUtf8(value)) {
         cleaned.converted = Latin1ToUtf8(value);
         cleaned.reasons.push_back("has bytes that are not UTF-8 (probably Latin-1)");
-    } else if ((cleaned.converted = ComposedAccents(value)))
+    } else if (value.size() <= LongestSlip && (cleaned.converted = ComposedAccents(value)))
         cleaned.reasons.push_back("has its accents written as separate characters");
     return cleaned;
 }
@@ -209,9 +212,7 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, 
 
 Likeness LooksLike(std::string_view line) {
     Likeness likeness;
-    // Far longer than any name of the vocabulary, however padded: no slip of an editor.
-    constexpr std::size_t Longest = 256;
-    if (line.size() > Longest)
+    if (line.size() > LongestSlip)
         return likeness;
     // The vocabulary's places, rivers and countries share no name, so a right one is nothing else.
     likeness.Place = PlaceSet().Exact(line).has_value();

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,27 +22,35 @@ std::u32string Folded(std::string_view text) {
     return points;
 }
 
-// The edit distance of a and b, or more than `limit` as soon as it is sure to be. b is a name of the
-// vocabulary, short enough for a row on the stack; a longer one takes the heap.
+// The edit distance of a and b, or more than `limit` when it is more. Only the cells within `limit` of the
+// diagonal can hold a distance within it, so only they are counted, and the count stops once a row holds
+// none within it. b is a name of the vocabulary, short enough for a row on the stack; a longer one takes the
+// heap.
 std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::size_t limit) {
+    const std::size_t over = limit + 1;
+    if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit)
+        return over;
     constexpr std::size_t Short = 64;
     std::array<std::size_t, Short> shortRow;
     std::vector<std::size_t> longRow(b.size() < Short ? 0 : b.size() + 1);
     const std::span<std::size_t> row = b.size() < Short ? std::span(shortRow).first(b.size() + 1) : longRow;
-    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = std::min(j, over);
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        std::size_t least = row[0];
-        for (std::size_t j = 1; j <= b.size(); ++j) {
+        const std::size_t low = i > limit ? i - limit : 1;
+        const std::size_t high = std::min(b.size(), i + limit);
+        std::size_t diagonal = row[low - 1];
+        row[low - 1] = low == 1 ? std::min(i, over) : over;
+        std::size_t least = row[low - 1];
+        for (std::size_t j = low; j <= high; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), over});
             diagonal = above;
             least = std::min(least, row[j]);
         }
         // No later row has a smaller least.
         if (least > limit)
-            return limit + 1;
+            return over;
     }
     return row[b.size()];
 }
