@@ -37,7 +37,7 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     std::optional<Alignment> mended;
     std::vector<Finding> fieldFindings;
     if (AnyFieldFinding(collector.lines)) {
-        mended = Align(collector.fits);
+        mended = collector.Meant();
         fieldFindings = FieldFindings(collector.lines, *mended);
     }
     const Readings readings{collector.lines, quiz, mended ? *mended : quiz};

@@ -70,7 +70,7 @@ bool Collector::ReadOn() {
         lines.push_back({firstAfter_->Number, std::nullopt});
         if (!AnyFieldFinding(lines))
             return false;
-        const Alignment meant = Align(fits);
+        const Alignment& meant = Meant();
         if (meant.AfterRecords)
             return false;
         // The mended records took that line in as a field, so without it they would have wanted one
@@ -78,12 +78,21 @@ bool Collector::ReadOn() {
         wanted_ = FieldsLeft(meant);
         readingOn_ = true;
         lines.back() = *firstAfter_;
+        meant_.reset();
     }
     if (wanted_ > 0)
         return true;
-    const Alignment meant = Align(fits);
+    const Alignment& meant = Meant();
     wanted_ = std::max(FieldsLeft(meant), 1);
     return FieldsLeft(meant) > 0 || !meant.AfterRecords;
+}
+
+const Alignment& Collector::Meant() {
+    if (!meant_ || meantLines_ != lines.size()) {
+        meant_ = Align(fits);
+        meantLines_ = lines.size();
+    }
+    return *meant_;
 }
 
 void Collector::ReadFailed(const tavrino::ReadFailure& failure, bool quizDone) {

@@ -30,6 +30,9 @@ public:
     // The line the parser is reading, once the line before it is told.
     long long ReadingLine() const { return lastLine_ + 1; }
 
+    // The lines as the editor meant them (Align), aligned again only when lines have come since.
+    const Alignment& Meant();
+
     // Whether a line that is not empty comes after the fifteenth record.
     bool LinesAfterRecords() const { return firstAfter_.has_value(); }
 
@@ -53,6 +56,8 @@ private:
     int wanted_ = 0;
     long long emptyRun_ = 0;
     std::deque<std::string> kept_;
+    std::optional<Alignment> meant_;
+    std::size_t meantLines_ = 0;
 };
 
 } // namespace flesscheck
