@@ -48,8 +48,12 @@ void Collector::LineRead(const tavrino::ReadLine& line) {
         // A place or river is the table's own string; a country line lives only until the next.
         const bool country = line.Field == tavrino::RiverField::SourceCountry ||
                              line.Field == tavrino::RiverField::MouthCountry;
-        lines.push_back({line.Number, country ? Kept(line.Bytes) : line.Bytes, madeByLfCr,
-                         Slot{line.Record, static_cast<int>(line.Field) - 1}});
+        // Filled in place: a temporary line copied in costs a stall on every line of the file.
+        FileLine& added = lines.emplace_back();
+        added.Number = line.Number;
+        added.Bytes = country ? Kept(line.Bytes) : line.Bytes;
+        added.MadeByLfCr = madeByLfCr;
+        added.Quiz = Slot{line.Record, static_cast<int>(line.Field) - 1};
     } else if (line.Use == tavrino::LineUse::AfterRecords) {
         if (readingOn_)
             AddReadOn(line.Number, line.Bytes, madeByLfCr);
