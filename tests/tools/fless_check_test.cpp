@@ -70,8 +70,10 @@ TEST_F(FlessCheck, AnUnreadableFileGivesTheQuizsMessageAndCode) {
 }
 
 TEST_F(FlessCheck, ALineThatOutgrowsMemoryMakesTheFileUnreadable) {
-#ifdef _WIN32
+#if defined(_WIN32)
     GTEST_SKIP() << "the address space is limited through the POSIX shell";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit leaves";
 #else
     // A file without line ends that never ends.
     std::filesystem::create_symlink("/dev/zero", "fless.txt");
