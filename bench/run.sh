@@ -207,17 +207,19 @@ echo "fless-check: benchmarks ..." >&2
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.1 --benchmark_out="$work/check.json" --benchmark_out_format=json >/dev/null \
     2>"$work/check.log" || fail "fless_check_bench failed: $(tail -n 5 "$work/check.log")"
-for input in shipped place10m lfcr; do
+# The bounds: the shipped file, LF CR line ends and a 10 MiB line cost about what the parse does; a file full
+# of faults costs its findings' wording and suggestions on top.
+declare -A check_target=([shipped]=2.5 [place10m]=3 [lfcr]=3 [faults]=100)
+for input in shipped place10m lfcr faults; do
     check=$(bench_value "$work/check.json" "CheckRivers/$input")
     parse=$(bench_value "$work/check.json" "ParseRivers/$input")
     r=$(ratio "$check" "$parse")
-    # A file whose every line end is LF CR has every record to mend: no target.
-    if [ "$input" = lfcr ]; then
-        row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "" ""
-    else
-        row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "<=3" "$(within "$r" 3)"
-    fi
+    target=${check_target[$input]}
+    row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "<=$target" \
+        "$(within "$r" "$target")"
 done
+row "  findings in faults" "$(printf '%.0f' "$(bench_value "$work/check.json" CheckRivers/faults findings)")" \
+    "file bytes" "$(printf '%.0f' "$(bench_value "$work/check.json" CheckRivers/faults file_bytes)")" "" "" ""
 report=$(bench_value "$work/check.json" CheckRivers/place10m report_bytes)
 r=$(ratio "$report" 4096)
 row "  report on the 10 MiB line, bytes" "$(printf '%.0f' "$report")" "4 KiB" 4096 "$r" "<=1" "$(within "$r" 1)"

@@ -64,7 +64,7 @@ std::string Described(const testing::SeenLine& line) {
 } // namespace
 
 void Fail(const std::string& message) {
-    std::fprintf(stderr, "\nriver parser fuzz: %s\n", message.c_str());
+    std::fprintf(stderr, "\nfuzz finding: %s\n", message.c_str());
     std::abort();
 }
 

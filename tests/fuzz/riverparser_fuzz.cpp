@@ -5,36 +5,16 @@
 // the invariants of a river table and to the reference parse.
 #include "data/memorysource.h"
 #include "data/riverparser.h"
+#include "tests/fuzz/fuzzinput.h"
 #include "tests/fuzz/parsechecks.h"
 #include "tests/fuzz/referenceparse.h"
 #include "tests/support/recordingobserver.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <string_view>
 
 using namespace tavrino;
 using namespace tavrino::fuzz;
-
-namespace {
-
-struct FuzzInput {
-    std::string_view Bytes;
-    std::size_t MaxChunk;
-};
-
-// The last byte sets the largest read (1..255, or 0 for unlimited) and the bytes before it are the file;
-// a plain text file thus makes a seed as it stands, losing only its final line end.
-FuzzInput Split(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return {{}, std::numeric_limits<std::size_t>::max()};
-    const std::size_t chunk = data[size - 1];
-    return {{reinterpret_cast<const char*>(data), size - 1},
-            chunk == 0 ? std::numeric_limits<std::size_t>::max() : chunk};
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzInput input = Split(data, size);

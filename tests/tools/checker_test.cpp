@@ -76,6 +76,10 @@ void ExpectReports(const std::vector<Fixture>& fixtures) {
     }
 }
 
+const std::string AllRivers =
+    "Äisch, Atert, Gander, Klierf, Kuer, Mamer, Musel, Our, Sauer, Schwaarz Ernz, Sir, "
+    "Uelzecht, Waark, Wäiss Ernz and Wiltz";
+
 TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
     ExpectReports({
         {"trailing blank", Replaced(8, "Thiaumont "),
@@ -129,6 +133,12 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          },
          "fless.txt:84: the file holds 14 of the 15 records: questions on Wiltz are still asked, and only an "
          "empty answer is judged right\n"},
+        {"an empty file", [] { return std::string(); },
+         "fless.txt:1: the file holds none of the 15 records: questions on " + AllRivers +
+             " are still asked, and only an empty answer is judged right\n"},
+        {"empty lines only", [] { return std::string("\n\r\n\r"); },
+         "fless.txt:3: the file holds none of the 15 records: questions on " + AllRivers +
+             " are still asked, and only an empty answer is judged right\n"},
         {"lines after the fifteenth record", [] { return Join(ShippedLines()) + "\nMeuse\n"; },
          "fless.txt:92: this and any later lines come after the fifteenth record; the quiz ignores them\n"},
         {"byte 26 inside a record",
@@ -200,13 +210,14 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
              "fless.txt:90: once the lines above are mended, this and any later lines come after the "
              "fifteenth "
              "record, where the quiz ignores them\n"},
+        // The quiz reads record 10 whole, one line off; only the mended reading ends inside it.
         {"a line too many in a file that ends early", Edited([](Lines& lines) {
              lines.resize(59);
              lines.insert(Line(lines, 15), "");
          }),
          "fless.txt:15: record 3 (Gander): an empty line inside record 3" + shiftedOn +
-             "fless.txt:60: record 10 (Schwaarz Ernz): the file ends inside this record; flows into is "
-             "missing: "
+             "fless.txt:60: record 10 (Schwaarz Ernz): once the lines above are mended, the file ends inside "
+             "this record; flows into is missing: "
              "its question is still asked, and only an empty answer is judged right\nfless.txt:60: the file "
              "holds 10 of the 15 records: questions on Sir, Uelzecht, Waark, Wäiss Ernz and Wiltz are still "
              "asked, and only an empty answer is judged right\n"},
@@ -219,6 +230,25 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
          "fless.txt:17: record 3 (Gander): record 3 has five lines: the line for source country seems to be "
          "missing before this one; the lines after it, up to line 19, are shifted by one line\n"},
     });
+}
+
+// Records that hold nothing but their river's name are read in their places: a guess that the empty lines are
+// too many would shift every record after them.
+TEST(CheckRivers, NoGuessMovesARecordThatTheQuizReadsInItsPlace) {
+    const std::string bytes = Edited([](Lines& lines) {
+        for (const int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+            Line(lines, number)->clear();
+    })();
+    tavrino::MemorySource source(bytes);
+    const auto findings = flesscheck::CheckRivers(source);
+    std::vector<long long> numbers;
+    for (const auto& finding : findings) {
+        numbers.push_back(finding.Line);
+        EXPECT_NE(finding.Text.find("empty line where a"), std::string::npos) << finding.Text;
+        EXPECT_TRUE(finding.Text.starts_with(finding.Line < 7 ? "record 1 (Äisch), " : "record 2 (Atert), "))
+            << finding.Text;
+    }
+    EXPECT_EQ(numbers, (std::vector<long long>{2, 3, 4, 5, 6, 8, 9, 10, 11, 12}));
 }
 
 TEST(CheckRivers, LfCrLineEndsAreNamedAtTheFirstEmptyLineTheyMake) {
@@ -236,6 +266,11 @@ TEST(CheckRivers, LfCrLineEndsAreNamedAtTheFirstEmptyLineTheyMake) {
          "fless.txt:2: record 1 (Äisch): " + lfCr +
              "; every later LF CR inside a record does the same\nfless.txt:141: record 12 (Uelzecht), mouth "
              "country: \"l\" is a lower-case code; write \"L\" (Lëtzebuerg)\n"},
+        {"two LF CR", Edited([](Lines& lines) {
+             lines[1].insert(0, "\r");
+             lines[20].insert(0, "\r");
+         }),
+         "fless.txt:2: record 1 (Äisch): " + lfCr + "; every later LF CR inside a record does the same\n"},
         {"one LF CR", Edited([](Lines& lines) { lines[1].insert(0, "\r"); }),
          "fless.txt:2: record 1 (Äisch): " +
              std::string(lfCr).replace(lfCr.find("the lines after it"), 18, "the records after it") + "\n"},

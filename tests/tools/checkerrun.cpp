@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -147,8 +148,11 @@ Outcome RunCheckerIntoBrokenPipe(std::vector<std::string> arguments) {
 
 #else
 
-Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
-    arguments.insert(arguments.begin(), FLESS_CHECK);
+namespace {
+
+// Runs program with its arguments, its standard output into output and its standard error into checker.err.
+Outcome Run(const char* program, std::vector<std::string> arguments, const char* output) {
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());
@@ -158,10 +162,10 @@ Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
     posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "checker.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child;
-    const int spawned = posix_spawn(&child, FLESS_CHECK, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        throw std::runtime_error("cannot start " FLESS_CHECK ": " + std::string(std::strerror(spawned)));
+        throw std::runtime_error("cannot start " + std::string(program) + ": " + std::strerror(spawned));
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status))
@@ -169,6 +173,19 @@ Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
     // Output sent elsewhere, such as to a full device, is not read back.
     return {WEXITSTATUS(status), std::string_view(output) == "checker.out" ? Contents(output) : "",
             Contents("checker.err")};
+}
+
+} // namespace
+
+Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
+    return Run(FLESS_CHECK, std::move(arguments), output);
+}
+
+Outcome RunCheckerWithin(std::size_t kib, std::vector<std::string> arguments) {
+    // The shell passes on its own status when it cannot set the limit, so that fails the run too.
+    arguments.insert(arguments.begin(),
+                     {"-c", "ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\"", FLESS_CHECK});
+    return Run("/bin/sh", std::move(arguments), "checker.out");
 }
 
 #endif

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ struct Outcome {
 // to output).
 Outcome RunChecker(std::vector<std::string> arguments, const char* output = "checker.out");
 
-#ifdef _WIN32
+#ifndef _WIN32
+// Runs fless-check as RunChecker does, from a shell that first limits the address space to `kib` KiB.
+Outcome RunCheckerWithin(std::size_t kib, std::vector<std::string> arguments);
+#else
 // Runs fless-check with its standard output a pipe whose reading end is closed, so that every write fails.
 Outcome RunCheckerIntoBrokenPipe(std::vector<std::string> arguments);
 #endif

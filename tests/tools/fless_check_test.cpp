@@ -69,12 +69,30 @@ TEST_F(FlessCheck, AnUnreadableFileGivesTheQuizsMessageAndCode) {
     EXPECT_EQ(folder.err, "fless-check: folder: Access denied (error code 5)\n");
 }
 
+TEST_F(FlessCheck, ALineThatOutgrowsMemoryMakesTheFileUnreadable) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the address space is limited through the POSIX shell";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit leaves";
+#else
+    // A file without line ends that never ends.
+    std::filesystem::create_symlink("/dev/zero", "fless.txt");
+    const Outcome run = RunCheckerWithin(64 * 1024, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "fless-check: fless.txt: cannot read the file: line 1 does not fit in memory\n");
+    EXPECT_EQ(run.out, "");
+#endif
+}
+
 TEST_F(FlessCheck, HelpAndWrongUsage) {
-    const Outcome help = RunChecker({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: fless-check [FILE]\n")) << help.out;
-    EXPECT_NE(help.out.find("L Lëtzebuerg, B Belscht, F Frankräich"), std::string::npos);
-    EXPECT_NE(help.out.find("LF followed by CR is two line\nends"), std::string::npos) << help.out;
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome help = RunChecker({option});
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_TRUE(help.out.starts_with("Usage: fless-check [FILE]\n")) << help.out;
+        EXPECT_NE(help.out.find("L Lëtzebuerg, B Belscht, F Frankräich"), std::string::npos);
+        EXPECT_NE(help.out.find("LF followed by CR is two line\nends"), std::string::npos) << help.out;
+        EXPECT_EQ(help.err, "") << option;
+    }
     EXPECT_EQ(RunChecker({"--version"}).out, "fless-check (Tavrino) " TAVRINO_VERSION "\n");
 
     const Outcome unknown = RunChecker({"--verbose"});

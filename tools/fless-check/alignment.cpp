@@ -3,6 +3,7 @@
 
 #include "tools/fless-check/alignment.h"
 
+#include "data/riverrecords.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/diagnosis.h"
 
@@ -46,45 +47,6 @@ bool Ready(const Lines& lines, Walk& walk) {
     return walk.next < lines.size();
 }
 
-// How well each line fits a field, worked out once per line, as lining up weighs lines many times over.
-class Fits {
-public:
-    explicit Fits(const Lines& lines) : lines_(lines), likeness_(lines.size()) {}
-
-    // When the line looks like what its field holds, +1, or +2 when it is spelt right, and one more for
-    // the record's own river name; -1 when it is empty or looks like something else, 0 when it looks
-    // like nothing known.
-    int operator()(std::size_t index, Slot slot) const {
-        const FileLine& line = lines_[index];
-        if (!line.Bytes)
-            return 0;
-        if (line.Bytes->empty())
-            return -1;
-        if (!likeness_[index])
-            likeness_[index] = LooksLike(*line.Bytes);
-        const Likeness& like = *likeness_[index];
-        if (!like.Place && !like.Country && !like.River)
-            return 0;
-        const int fits = like.Exact ? 2 : 1;
-        if (slot.Field == 0)
-            return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
-        switch (tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value) {
-        case tavrino::FieldValue::Place:
-            return like.Place ? fits : -1;
-        case tavrino::FieldValue::Country:
-            return like.Country ? fits : -1;
-        default:
-            return like.River ? fits : -1;
-        }
-    }
-
-    const Lines& Source() const { return lines_; }
-
-private:
-    const Lines& lines_;
-    mutable std::vector<std::optional<Likeness>> likeness_;
-};
-
 // An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
 // record is one too many.
 bool LfCrTakenOut(const FileLine& line, Slot slot) {
@@ -93,16 +55,22 @@ bool LfCrTakenOut(const FileLine& line, Slot slot) {
 
 enum class Mend { None, Extra, Missing };
 
+// The walk once `mend` is done at it.
+Walk Mended(Walk walk, Mend mend) {
+    if (mend == Mend::Extra)
+        ++walk.next;
+    else
+        NextSlot(walk.slot);
+    return walk;
+}
+
 // How well the lines from walk up to line `until` fit their fields once `mend` is done at walk; the
 // mend itself costs one.
-int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
+int Score(const LineFits& fit, Walk walk, Mend mend, std::size_t until) {
     const Lines& lines = fit.Source();
     int score = 0;
-    if (mend == Mend::Extra) {
-        ++walk.next;
-        --score;
-    } else if (mend == Mend::Missing) {
-        NextSlot(walk.slot);
+    if (mend != Mend::None) {
+        walk = Mended(walk, mend);
         --score;
     }
     while (Ready(lines, walk) && walk.next < until) {
@@ -115,6 +83,34 @@ int Score(const Fits& fit, Walk walk, Mend mend, std::size_t until) {
     return score;
 }
 
+// A line that the quiz reads as the first line of its record and that names that record's river.
+bool Anchors(const FileLine& line) {
+    return line.Quiz && line.Quiz->Field == 0 && line.Bytes == tavrino::Rivers[line.Quiz->Record];
+}
+
+// Whether a mend at walk leaves the first record that the quiz starts from there where the quiz reads it,
+// when that record's first line names its river. A single line in its right place can be chance, but the
+// next record's first line in its place means the quiz is in step, and no guess at what the editor meant
+// may move it. nextStart[i] is the first line from line i on that the quiz reads as the first of a record.
+bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& nextStart, const Walk& at,
+                        Mend mend) {
+    const std::size_t start = nextStart[at.next];
+    if (start == lines.size() || !Anchors(lines[start]))
+        return true;
+    Walk walk = Mended(at, mend);
+    while (Ready(lines, walk) && walk.next <= start) {
+        const FileLine& line = lines[walk.next];
+        if (line.Quiz == walk.slot)
+            return true; // back in step with the quiz from here on
+        if (walk.next == start)
+            return false;
+        if (!LfCrTakenOut(line, walk.slot))
+            NextSlot(walk.slot);
+        ++walk.next;
+    }
+    return false;
+}
+
 struct Choice {
     Mend mend = Mend::None;
     bool atPrevious = false;
@@ -122,7 +118,7 @@ struct Choice {
 
 // Whether a line too many or too few, at this line or the one before, explains the lines that follow
 // far better than a bad value at this line does.
-Choice Decide(const Fits& fit, const Walk& walk, const std::optional<Walk>& previous) {
+Choice Decide(const LineFits& fit, const Walk& walk, const std::optional<Walk>& previous) {
     const Lines& lines = fit.Source();
     const Walk from = previous.value_or(walk);
     const std::size_t until = std::min(lines.size(), from.next + Window + 1);
@@ -159,31 +155,63 @@ std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& wal
 
 } // namespace
 
-Alignment Align(const Lines& lines) {
+LineFits::LineFits(const std::vector<FileLine>& lines) : lines_(lines) {}
+
+int LineFits::operator()(std::size_t index, Slot slot) const {
+    const FileLine& line = lines_[index];
+    if (!line.Bytes)
+        return 0;
+    if (line.Bytes->empty())
+        return -1;
+    if (likeness_.size() <= index)
+        likeness_.resize(lines_.size());
+    if (!likeness_[index])
+        likeness_[index] = LooksLike(*line.Bytes);
+    const Likeness& like = *likeness_[index];
+    if (!like.Place && !like.Country && !like.River)
+        return 0;
+    const int fits = like.Exact ? 2 : 1;
+    if (slot.Field == 0)
+        return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
+    switch (tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value) {
+    case tavrino::FieldValue::Place:
+        return like.Place ? fits : -1;
+    case tavrino::FieldValue::Country:
+        return like.Country ? fits : -1;
+    default:
+        return like.River ? fits : -1;
+    }
+}
+
+Alignment Align(const LineFits& fit) {
+    const Lines& lines = fit.Source();
     Alignment alignment;
     alignment.Slots.resize(lines.size());
-    const Fits fit(lines);
+    std::vector<std::size_t> nextStart(lines.size() + 1, lines.size());
+    for (std::size_t i = lines.size(); i-- > 0;)
+        nextStart[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i : nextStart[i + 1];
     std::vector<bool> weighed(lines.size());
     Walk walk;
     std::optional<Walk> previous; // before the line last put into a field, unless a mend came between
     const auto apply = [&](Mend kind) {
         alignment.Steps.push_back({kind == Mend::Extra, walk.next, walk.slot});
-        if (kind == Mend::Extra)
-            ++walk.next;
-        else
-            NextSlot(walk.slot);
+        walk = Mended(walk, kind);
         previous.reset();
+    };
+    const auto keepsTheNextRecord = [&](const Walk& at, Mend mend) {
+        return KeepsTheNextRecord(lines, nextStart, at, mend);
     };
     while (Ready(lines, walk)) {
         const FileLine& line = lines[walk.next];
-        if (LfCrTakenOut(line, walk.slot)) {
+        if (LfCrTakenOut(line, walk.slot) && keepsTheNextRecord(walk, Mend::Extra)) {
             apply(Mend::Extra);
             continue;
         }
         if (!weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
             weighed[walk.next] = true;
             const Choice choice = Decide(fit, walk, previous);
-            if (choice.mend != Mend::None) {
+            if (choice.mend != Mend::None &&
+                keepsTheNextRecord(choice.atPrevious ? *previous : walk, choice.mend)) {
                 if (choice.atPrevious) {
                     walk = *previous;
                     alignment.Slots[walk.next].reset();

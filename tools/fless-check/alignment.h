@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/riverparser.h"
+#include "tools/fless-check/diagnosis.h"
 
 #include <cstddef>
 #include <optional>
@@ -47,8 +48,26 @@ struct Alignment {
 // The lines in the fields the quiz put them in, as the parser told.
 Alignment QuizReading(const std::vector<FileLine>& lines);
 
+// How well each of the lines fits each field, worked out once per line and kept while the lines grow at
+// their end, as lining up weighs the same lines many times over.
+class LineFits {
+public:
+    explicit LineFits(const std::vector<FileLine>& lines);
+
+    // When line `index` looks like what the slot's field holds, +1, or +2 when it is spelt right, and one
+    // more for the record's own river name; -1 when it is empty or looks like something else, 0 when it
+    // looks like nothing known.
+    int operator()(std::size_t index, Slot slot) const;
+
+    const std::vector<FileLine>& Source() const { return lines_; }
+
+private:
+    const std::vector<FileLine>& lines_;
+    mutable std::vector<std::optional<Likeness>> likeness_;
+};
+
 // The lines in records as the editor meant them: read by the quiz's rules, but where a line too many or too
 // few makes the later lines fit their fields far better once it is taken out or put in, it is.
-Alignment Align(const std::vector<FileLine>& lines);
+Alignment Align(const LineFits& fits);
 
 } // namespace flesscheck

@@ -37,6 +37,9 @@ const NameSet& CountrySet() {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// Far longer than any name of the vocabulary, however padded: no slip of an editor.
+constexpr std::size_t LongestSlip = 256;
+
 // A value with what commonly goes wrong in an editor undone, and what that was. The text is the value
 // itself, trimmed, unless it had to be read as Latin-1.
 struct Cleaned {
@@ -74,7 +77,8 @@ Cleaned Clean(std::string_view value) {
     if (!IsUtf8(value)) {
         cleaned.converted = Latin1ToUtf8(value);
         cleaned.reasons.push_back("has bytes that are not UTF-8 (probably Latin-1)");
-    }
+    } else if (value.size() <= LongestSlip && (cleaned.converted = ComposedAccents(value)))
+        cleaned.reasons.push_back("has its accents written as separate characters");
     return cleaned;
 }
 
@@ -102,24 +106,25 @@ std::string NothingLeft(std::string_view line, std::string_view wanted) {
     return Shown(line) + " holds only blanks, no " + std::string(wanted);
 }
 
-std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names, std::string_view kind) {
+std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names, std::string_view kind,
+                                        Reading reading) {
     if (names.Exact(line))
         return std::nullopt;
     if (line.empty())
-        return "empty line where a " + std::string(kind) + " belongs; " + std::string(OnlyAnEmptyAnswer);
+        return "empty line where a " + std::string(kind) + " belongs; " + Claim(reading, OnlyAnEmptyAnswer);
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.Text().empty())
         return NothingLeft(line, kind);
     auto match = names.Exact(cleaned.Text());
-    if (!match && (match = IgnoringCase(names.All(), cleaned.Text())))
+    if (!match && (match = names.IgnoringCase(cleaned.Text())))
         cleaned.reasons.push_back("differs in case");
     if (!match) {
         if (const auto other = OtherKind(cleaned.Text()))
             cleaned.reasons.push_back(Not(*other, kind));
         else {
             cleaned.reasons.push_back("is not a known " + std::string(kind));
-            match = Nearest(names.All(), cleaned.Text());
+            match = names.Nearest(cleaned.Text());
         }
     }
     std::string problem = shown + " " + Listed(cleaned.reasons);
@@ -134,20 +139,25 @@ std::string CodeOf(std::string_view country) {
 
 } // namespace
 
-std::optional<std::string> DiagnosePlace(std::string_view line) {
-    return DiagnoseName(line, PlaceSet(), "place");
+std::string Claim(Reading reading, std::string_view claim) {
+    return (reading == Reading::Mended ? "once the lines above are mended, " : "") + std::string(claim);
 }
 
-std::optional<std::string> DiagnoseMouthRiver(std::string_view line) {
-    return DiagnoseName(line, RiverSet(), "river");
+std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading) {
+    return DiagnoseName(line, PlaceSet(), "place", reading);
 }
 
-std::optional<std::string> DiagnoseCountry(std::string_view line) {
+std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading) {
+    return DiagnoseName(line, RiverSet(), "river", reading);
+}
+
+std::optional<std::string> DiagnoseCountry(std::string_view line, Reading reading) {
     if (!tavrino::DecodeCountry(line).empty())
         return std::nullopt;
     const std::string anyCode = "write L, B, F or D";
     if (line.empty())
-        return "empty line where a country code belongs (" + std::string(OnlyAnEmptyAnswer) + "); " + anyCode;
+        return "empty line where a country code belongs (" + Claim(reading, OnlyAnEmptyAnswer) + "); " +
+               anyCode;
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.Text().empty())
@@ -160,7 +170,7 @@ std::optional<std::string> DiagnoseCountry(std::string_view line) {
     else if (text.size() == 1 && !tavrino::DecodeCountry(upperFirst).empty()) {
         country = tavrino::DecodeCountry(upperFirst);
         cleaned.reasons.push_back("is a lower-case code");
-    } else if ((country = IgnoringCase(CountrySet().All(), text)))
+    } else if ((country = CountrySet().IgnoringCase(text)))
         cleaned.reasons.push_back("is a full country name");
     else if (const auto other = OtherKind(text))
         cleaned.reasons.push_back(Not(*other, "country code"));
@@ -172,7 +182,7 @@ std::optional<std::string> DiagnoseCountry(std::string_view line) {
     return shown + " " + Listed(cleaned.reasons) + "; " + (country ? "write " + CodeOf(*country) : anyCode);
 }
 
-std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) {
+std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, Reading reading) {
     const std::string_view expected = Rivers[record];
     if (line == expected)
         return std::nullopt;
@@ -183,16 +193,18 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) 
     if (cleaned.Text().empty())
         return NothingLeft(line, "river name") + "; " + belongs + stillWorks;
     const Names rivers = RiverSet().All();
-    const Names own(&expected, 1);
-    if (cleaned.Text() != expected && IgnoringCase(own, cleaned.Text()))
-        cleaned.reasons.push_back("differs in case");
-    if (IgnoringCase(own, cleaned.Text()))
+    // The vocabulary's rivers differ in more than case, so one that matches ignoring case is the only one.
+    const auto other = RiverSet().IgnoringCase(cleaned.Text());
+    if (other == expected) {
+        if (cleaned.Text() != expected)
+            cleaned.reasons.push_back("differs in case");
         return shown + " " + Listed(cleaned.reasons) + "; " + belongs + stillWorks;
-    if (const auto other = IgnoringCase(rivers, cleaned.Text())) {
+    }
+    if (other) {
         const auto index = std::find(rivers.begin(), rivers.end(), *other) - rivers.begin() + 1;
         return shown + " is river " + std::to_string(index) + ", but " + belongs +
-               ": the records are probably shifted, and the quiz would judge questions on " +
-               Shown(expected) + " by these facts";
+               ": the records are probably shifted, and " +
+               Claim(reading, "the quiz would judge questions on " + Shown(expected) + " by these facts");
     }
     return shown + " is not " + Shown(expected) + ", the river of record " + std::to_string(record) +
            stillWorks;
@@ -200,9 +212,7 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record) 
 
 Likeness LooksLike(std::string_view line) {
     Likeness likeness;
-    // Far longer than any name of the vocabulary, however padded: no slip of an editor.
-    constexpr std::size_t Longest = 256;
-    if (line.size() > Longest)
+    if (line.size() > LongestSlip)
         return likeness;
     // The vocabulary's places, rivers and countries share no name, so a right one is nothing else.
     likeness.Place = PlaceSet().Exact(line).has_value();
@@ -218,14 +228,14 @@ Likeness LooksLike(std::string_view line) {
         return likeness;
     const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     // A single letter is a code, never a misspelt name.
-    likeness.Country = (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) ||
-                       IgnoringCase(CountrySet().All(), text);
+    likeness.Country =
+        (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) || CountrySet().IgnoringCase(text);
     if (likeness.Country || text.size() == 1)
         return likeness;
-    likeness.Place = IgnoringCase(PlaceSet().All(), text) || Nearest(PlaceSet().All(), text);
-    likeness.River = IgnoringCase(RiverSet().All(), text);
+    likeness.Place = PlaceSet().IgnoringCase(text) || PlaceSet().Nearest(text);
+    likeness.River = RiverSet().IgnoringCase(text);
     if (!likeness.River)
-        likeness.River = Nearest(RiverSet().All(), text);
+        likeness.River = RiverSet().Nearest(text);
     return likeness;
 }
 

@@ -12,20 +12,28 @@ namespace flesscheck {
 // What the quiz does with a question whose expected answer the file leaves empty.
 inline constexpr std::string_view OnlyAnEmptyAnswer = "only an empty answer is judged right";
 
+// Whose reading of the file a finding's claims about the quiz hold for: the quiz's as it stands, or the
+// mended one, where the lines above the value have been set right.
+enum class Reading { Quiz, Mended };
+
+// A claim about what the quiz does, for the reading it holds for.
+std::string Claim(Reading reading, std::string_view claim);
+
 // Each returns nothing when the quiz accepts the line, or else what is wrong with it: the value as stored,
 // the likely reason and the nearest vocabulary entry where there is one.
 
 // A place line (source or mouth): must be one of the built-in places.
-std::optional<std::string> DiagnosePlace(std::string_view line);
+std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading = Reading::Quiz);
 
 // A "flows into" line: must be one of the built-in rivers.
-std::optional<std::string> DiagnoseMouthRiver(std::string_view line);
+std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading = Reading::Quiz);
 
 // A country line: must be a one-letter code alone on the line.
-std::optional<std::string> DiagnoseCountry(std::string_view line);
+std::optional<std::string> DiagnoseCountry(std::string_view line, Reading reading = Reading::Quiz);
 
 // The first line of record `record`: should be the built-in river of that position.
-std::optional<std::string> DiagnoseRiverName(std::string_view line, int record);
+std::optional<std::string> DiagnoseRiverName(std::string_view line, int record,
+                                             Reading reading = Reading::Quiz);
 
 // The kinds of value a line seems to be meant as, once blanks, case, a byte-order mark or Latin-1 are
 // undone and a likely misspelling allowed; none for an empty line or one that looks like nothing.

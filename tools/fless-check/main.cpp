@@ -96,5 +96,8 @@ int main(int argc, char** argv) {
         std::cerr << "fless-check: " << file << ": " << error.what() << " (error code " << error.ErrorCode
                   << ")\n";
         return Unreadable;
+    } catch (const flesscheck::LineOutOfMemory& error) {
+        std::cerr << "fless-check: " << file << ": cannot read the file: " << error.what() << "\n";
+        return Unreadable;
     }
 }

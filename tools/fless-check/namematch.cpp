@@ -6,7 +6,8 @@
 #include "tools/fless-check/utf8.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,25 +22,66 @@ std::u32string Folded(std::string_view text) {
     return points;
 }
 
-std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), std::size_t{0});
+// The edit distance of a and b, or more than `limit` when it is more. Only the cells within `limit` of the
+// diagonal can hold a distance within it, so only they are counted, and the count stops once a row holds
+// none within it. b is a name of the vocabulary, short enough for a row on the stack; a longer one takes the
+// heap.
+std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::size_t limit) {
+    const std::size_t over = limit + 1;
+    if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit)
+        return over;
+    constexpr std::size_t Short = 64;
+    std::array<std::size_t, Short> shortRow;
+    std::vector<std::size_t> longRow(b.size() < Short ? 0 : b.size() + 1);
+    const std::span<std::size_t> row = b.size() < Short ? std::span(shortRow).first(b.size() + 1) : longRow;
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = std::min(j, over);
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
+        const std::size_t low = i > limit ? i - limit : 1;
+        const std::size_t high = std::min(b.size(), i + limit);
+        std::size_t diagonal = row[low - 1];
+        row[low - 1] = low == 1 ? std::min(i, over) : over;
+        std::size_t least = row[low - 1];
+        for (std::size_t j = low; j <= high; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), over});
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        // No later row has a smaller least.
+        if (least > limit)
+            return over;
     }
     return row[b.size()];
 }
+
+// How many letters of text fall in each of 32 classes. An edit changes at most one letter into another,
+// so two texts are at least as many edits apart as the letters one has more of than the other, summed
+// over the classes, in either direction: a bound that rules most names out before their distance is
+// counted.
+Letters CountLetters(const std::u32string& text) {
+    Letters letters{};
+    for (const char32_t point : text)
+        ++letters[point % letters.size()];
+    return letters;
+}
+
+std::size_t FewestEdits(const Letters& a, const Letters& b) {
+    std::size_t more = 0;
+    std::size_t fewer = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        (a[i] > b[i] ? more : fewer) += a[i] > b[i] ? a[i] - b[i] : b[i] - a[i];
+    return std::max(more, fewer);
+}
+
 } // namespace
 
 NameSet::NameSet(Names names) : names_(names) {
-    for (std::string_view name : names)
+    for (std::string_view name : names) {
         buckets_[Bucket(name)].push_back(name);
+        folded_.push_back(Folded(name));
+        letters_.push_back(CountLetters(folded_.back()));
+    }
 }
 
 std::size_t NameSet::Bucket(std::string_view text) {
@@ -54,26 +96,27 @@ std::optional<std::string_view> NameSet::Exact(std::string_view text) const {
     return std::nullopt;
 }
 
-std::optional<std::string_view> IgnoringCase(Names names, std::string_view text) {
+std::optional<std::string_view> NameSet::IgnoringCase(std::string_view text) const {
     // Folding keeps the length of every letter in UTF-8, so only names of the same length can match.
     std::optional<std::u32string> folded;
-    for (std::string_view name : names)
-        if (name.size() == text.size()) {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i].size() == text.size()) {
             if (!folded)
                 folded = Folded(text);
-            if (Folded(name) == *folded)
-                return name;
+            if (folded_[i] == *folded)
+                return names_[i];
         }
     return std::nullopt;
 }
 
-std::optional<std::string_view> Nearest(Names names, std::string_view text) {
+std::optional<std::string_view> NameSet::Nearest(std::string_view text) const {
     std::optional<std::size_t> letters;
     std::optional<std::u32string> folded;
+    Letters textLetters{};
     std::optional<std::string_view> best;
     std::size_t bestDistance = 0;
-    for (std::string_view name : names) {
-        const std::u32string candidate = Folded(name);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const std::u32string& candidate = folded_[i];
         // A third of the letters wrong, or two in a short name, still reads as a slip rather than another
         // word. The lengths alone rule most names out, which keeps a very long line cheap: a letter takes
         // at most four bytes, so its bytes alone can rule it out before they are counted.
@@ -86,11 +129,15 @@ std::optional<std::string_view> Nearest(Names names, std::string_view text) {
             }));
         if (std::max(*letters, candidate.size()) - std::min(*letters, candidate.size()) > allowed)
             continue;
-        if (!folded)
+        if (!folded) {
             folded = Folded(text);
-        const std::size_t distance = EditDistance(*folded, candidate);
+            textLetters = CountLetters(*folded);
+        }
+        if (FewestEdits(textLetters, letters_[i]) > allowed)
+            continue;
+        const std::size_t distance = EditDistance(*folded, candidate, allowed);
         if (distance <= allowed && (!best || distance < bestDistance)) {
-            best = name;
+            best = names_[i];
             bestDistance = distance;
         }
     }

@@ -7,12 +7,16 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace flesscheck {
 
 using Names = std::span<const std::string_view>;
+
+// How many letters of a text fall in each of a few classes.
+using Letters = std::array<unsigned short, 32>;
 
 // The names of a table, in which one that equals a text byte for byte is found in a step or two: every line
 // of a file is looked up, most of them more than once. Filed by length and first byte, which tell the
@@ -25,19 +29,21 @@ public:
     std::optional<std::string_view> Exact(std::string_view text) const;
     Names All() const { return names_; }
 
+    // The entry that equals text once upper and lower case are taken as the same (ASCII and the accented
+    // Latin letters the vocabulary uses). text must be UTF-8.
+    std::optional<std::string_view> IgnoringCase(std::string_view text) const;
+
+    // The entry fewest edits away from text, ignoring case, when it is close enough to be a likely
+    // misspelling. text must be UTF-8.
+    std::optional<std::string_view> Nearest(std::string_view text) const;
+
 private:
     static std::size_t Bucket(std::string_view text);
 
     Names names_;
     std::array<std::vector<std::string_view>, 64> buckets_;
+    std::vector<std::u32string> folded_; // each name's letters in lower case, as every comparison needs them
+    std::vector<Letters> letters_;
 };
-
-// The entry of names that equals text once upper and lower case are taken as the same (ASCII and the
-// accented Latin letters the vocabulary uses). text must be UTF-8.
-std::optional<std::string_view> IgnoringCase(Names names, std::string_view text);
-
-// The entry of names fewest edits away from text, ignoring case, when it is close enough to be a likely
-// misspelling. text must be UTF-8.
-std::optional<std::string_view> Nearest(Names names, std::string_view text);
 
 } // namespace flesscheck

@@ -9,6 +9,54 @@
 
 namespace flesscheck {
 
+namespace {
+
+// The accented letters of Latin-1, by accent: the letter that Bases[i] and Mark make is Letters[i].
+struct Accent {
+    char32_t Mark;
+    std::u32string_view Bases;
+    std::u32string_view Letters;
+};
+constexpr Accent Accents[] = {
+    {0x300, U"AEIOUaeiou", U"\u00C0\u00C8\u00CC\u00D2\u00D9\u00E0\u00E8\u00EC\u00F2\u00F9"},
+    {0x301, U"AEIOUYaeiouy", U"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DD\u00E1\u00E9\u00ED\u00F3\u00FA\u00FD"},
+    {0x302, U"AEIOUaeiou", U"\u00C2\u00CA\u00CE\u00D4\u00DB\u00E2\u00EA\u00EE\u00F4\u00FB"},
+    {0x303, U"ANOano", U"\u00C3\u00D1\u00D5\u00E3\u00F1\u00F5"},
+    {0x308, U"AEIOUaeiouy", U"\u00C4\u00CB\u00CF\u00D6\u00DC\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF"},
+    {0x30A, U"Aa", U"\u00C5\u00E5"},
+    {0x327, U"Cc", U"\u00C7\u00E7"},
+};
+
+void AppendUtf8(std::string& out, char32_t point) {
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+        return;
+    }
+    if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+    } else {
+        if (point < 0x10000)
+            out += static_cast<char>(0xE0 | (point >> 12));
+        else {
+            out += static_cast<char>(0xF0 | (point >> 18));
+            out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (point & 0x3F));
+}
+
+// The precomposed letter of base and mark, or 0.
+char32_t Composed(char32_t base, char32_t mark) {
+    for (const Accent& accent : Accents)
+        if (accent.Mark == mark)
+            if (const auto at = accent.Bases.find(base); at != std::u32string_view::npos)
+                return accent.Letters[at];
+    return 0;
+}
+
+} // namespace
+
 std::size_t Utf8SequenceLength(std::string_view text) {
     if (text.empty())
         return 0;
@@ -78,15 +126,36 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+std::optional<std::string> ComposedAccents(std::string_view text) {
+    // Every accent that composes is U+0300 to U+036F, which UTF-8 starts with 0xCC or 0xCD: a long line
+    // without either is passed over at the speed of a byte search.
+    if (text.find('\xCC') == std::string_view::npos && text.find('\xCD') == std::string_view::npos)
+        return std::nullopt;
+    const auto points = DecodeUtf8(text);
+    if (!points)
+        return std::nullopt;
+    std::string composed;
+    bool changed = false;
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        const char32_t letter = i + 1 < points->size() ? Composed((*points)[i], (*points)[i + 1]) : 0;
+        changed = changed || letter != 0;
+        AppendUtf8(composed, letter != 0 ? letter : (*points)[i]);
+        i += letter != 0;
+    }
+    return changed ? std::optional(composed) : std::nullopt;
+}
+
 std::string Latin1ToUtf8(std::string_view text) {
     std::string converted;
-    for (unsigned char c : text)
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80)
             converted += static_cast<char>(c);
         else {
             converted += static_cast<char>(0xC0 | (c >> 6));
             converted += static_cast<char>(0x80 | (c & 0x3F));
         }
+    }
     return converted;
 }
 

@@ -19,6 +19,11 @@ bool IsUtf8(std::string_view text);
 // Reads every byte as a Latin-1 character, which is what a file saved in that code page holds.
 std::string Latin1ToUtf8(std::string_view text);
 
+// text with each letter that is followed by a separate accent (a combining mark, as in decomposed text)
+// written as the one precomposed letter they make, for the letters of Latin-1; nothing when text holds no
+// such pair or is not UTF-8.
+std::optional<std::string> ComposedAccents(std::string_view text);
+
 // The length of the well-formed UTF-8 sequence at the start of text, or 0 when it is not one.
 std::size_t Utf8SequenceLength(std::string_view text);
 

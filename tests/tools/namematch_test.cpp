@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How names are matched against the vocabulary.
+#include "data/vocabulary.h"
+#include "tools/fless-check/namematch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+flesscheck::Names PlaceNames() {
+    return {tavrino::Places.begin(), tavrino::Places.end()};
+}
+
+TEST(NameMatch, ExactIgnoringCaseAndNearest) {
+    const flesscheck::NameSet places(PlaceNames());
+    EXPECT_EQ(places.Exact("Miersch"), "Miersch");
+    EXPECT_FALSE(places.Exact("miersch"));
+    EXPECT_FALSE(places.Exact("Miersch "));
+    EXPECT_EQ(places.IgnoringCase("HÉIWENG"), "Héiweng");
+    EXPECT_FALSE(places.IgnoringCase("Heiweng"));
+    const struct {
+        const char* text;
+        const char* nearest; // nullptr: no suggestion
+    } cases[] = {
+        {"Mersch", "Miersch"},
+        {"Heiweng", "Héiweng"},
+        {"thiaumont", "Thiaumont"},
+        {"Ettelbruck", "Ettelbréck"},
+        {"Echternach", nullptr}, // a real town, but not in the list, and far
+                                 // from every entry
+        {"Luxembourg", nullptr},
+        {"X", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto nearest = places.Nearest(c.text);
+        if (c.nearest)
+            EXPECT_EQ(nearest, c.nearest) << c.text;
+        else
+            EXPECT_FALSE(nearest) << c.text << " came out as " << *nearest;
+    }
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tools/fless-check/collector.h"
+
+#include "data/riverrecords.h"
+#include "data/vocabulary.h"
+#include "tools/fless-check/wording.h"
+
+#include <algorithm>
+
+namespace flesscheck {
+
+namespace {
+
+using tavrino::AskedRivers;
+
+// More empty lines in a row than a record has fields all read alike: the quiz skips them where a record
+// starts, and a record fills up within six. So a long run is kept only this long.
+constexpr long long LongestEmptyRun = 12;
+
+int FieldsLeft(const Alignment& alignment) {
+    const Slot end = alignment.End;
+    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record + 1) * FieldsPerRecord - end.Field;
+}
+
+// A line of one byte, as a country code is, is kept as that byte of a table of them all, which saves a copy
+// for each.
+constexpr auto EveryByte = [] {
+    std::array<char, 256> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i);
+    return bytes;
+}();
+
+} // namespace
+
+// Room for a file of fifteen records and a few empty lines, which is most of them.
+Collector::Collector() {
+    lines.reserve(FieldsPerRecord * AskedRivers + 2 * LongestEmptyRun);
+}
+
+void Collector::LineRead(const tavrino::ReadLine& line) {
+    const bool madeByLfCr = line.Bytes.empty() && previousEnd_ == tavrino::LineEnd::Lf &&
+                            (line.End == tavrino::LineEnd::Cr || line.End == tavrino::LineEnd::CrLf);
+    previousEnd_ = line.End;
+    if (line.Use == tavrino::LineUse::Field) {
+        AddEmpty(line.Number);
+        // A place or river is the table's own string; a country line lives only until the next.
+        const bool country = tavrino::FieldOf(line.Field).Value == tavrino::FieldValue::Country;
+        // Filled in place: a temporary line copied in costs a stall on every line of the file.
+        FileLine& added = lines.emplace_back();
+        added.Number = line.Number;
+        added.Bytes = country ? Kept(line.Bytes) : line.Bytes;
+        added.MadeByLfCr = madeByLfCr;
+        added.Quiz = Slot{line.Record, static_cast<int>(line.Field) - 1};
+    } else if (line.Use == tavrino::LineUse::AfterRecords) {
+        if (readingOn_)
+            AddReadOn(line.Number, line.Bytes, madeByLfCr);
+        else if (!tavrino::SkippedWhereARecordStarts(line.Bytes))
+            firstAfter_ = FileLine{line.Number, Kept(line.Bytes)};
+    }
+    // Last, so that a copy of this line that memory cannot hold is still told as this line's.
+    lastLine_ = line.Number;
+}
+
+bool Collector::ReadOn() {
+    if (!firstAfter_)
+        return true;
+    if (!readingOn_) {
+        // That line goes unread unless the mended records take it in or need more. When every line the quiz
+        // files is right, nothing is mended.
+        AddEmpty(firstAfter_->Number);
+        lines.push_back({firstAfter_->Number, std::nullopt});
+        if (!AnyFieldFinding(lines))
+            return false;
+        const Alignment& meant = Meant();
+        if (meant.AfterRecords)
+            return false;
+        // The mended records took that line in as a field, so without it they would have wanted one
+        // field more: the line itself.
+        wanted_ = FieldsLeft(meant);
+        readingOn_ = true;
+        lines.back() = *firstAfter_;
+        meant_.reset();
+    }
+    if (wanted_ > 0)
+        return true;
+    const Alignment& meant = Meant();
+    wanted_ = std::max(FieldsLeft(meant), 1);
+    return FieldsLeft(meant) > 0 || !meant.AfterRecords;
+}
+
+const Alignment& Collector::Meant() {
+    if (!meant_ || meantLines_ != lines.size()) {
+        meant_ = Align(fits);
+        meantLines_ = lines.size();
+    }
+    return *meant_;
+}
+
+void Collector::ReadFailed(const tavrino::ReadFailure& failure, bool quizDone) {
+    if (quizDone)
+        late.emplace(failure);
+}
+
+void Collector::Ended(const tavrino::ParseEnd& parsed) {
+    end = parsed;
+    if (!firstAfter_)
+        AddEmpty(parsed.LastLine + 1);
+}
+
+void Collector::AddEmpty(long long number) {
+    const long long from = lines.empty() ? 1 : lines.back().Number + 1;
+    for (long long n = std::max(from, number - LongestEmptyRun); n < number; ++n)
+        lines.push_back({n, std::string_view()});
+}
+
+void Collector::AddReadOn(long long number, std::string_view bytes, bool madeByLfCr) {
+    const bool skipped = tavrino::SkippedWhereARecordStarts(bytes);
+    emptyRun_ = skipped ? emptyRun_ + 1 : 0;
+    if (emptyRun_ <= LongestEmptyRun)
+        lines.push_back({number, Kept(bytes), madeByLfCr});
+    // Each line that is not passed over fills a field.
+    if (!skipped)
+        --wanted_;
+}
+
+std::string_view Collector::Kept(std::string_view bytes) {
+    if (bytes.size() == 1)
+        return {&EveryByte[static_cast<unsigned char>(bytes[0])], 1};
+    return kept_.emplace_back(bytes);
+}
+
+} // namespace flesscheck

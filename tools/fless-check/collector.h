@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "data/riverparser.h"
+#include "tools/fless-check/alignment.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flesscheck {
+
+// Gathers the lines as the parser reads them. The quiz reads no further than its fifteenth record, but
+// mended records may need the lines after it: the parser reads on while they are not full and the first
+// line after them is not found.
+class Collector final : public tavrino::RiverParseObserver {
+public:
+    Collector();
+
+    void LineRead(const tavrino::ReadLine& line) override;
+    bool ReadOn() override;
+    void ReadFailed(const tavrino::ReadFailure& failure, bool quizDone) override;
+    void Ended(const tavrino::ParseEnd& parsed) override;
+
+    // The line the parser is reading, once the line before it is told.
+    long long ReadingLine() const { return lastLine_ + 1; }
+
+    // The lines as the editor meant them (Align), aligned again only when lines have come since.
+    const Alignment& Meant();
+
+    // Whether a line that is not empty comes after the fifteenth record.
+    bool LinesAfterRecords() const { return firstAfter_.has_value(); }
+
+    std::vector<FileLine> lines; // every line up to where the parser stopped
+    LineFits fits{lines};
+    tavrino::ParseEnd end;
+    std::optional<tavrino::ReadFailure> late; // a failing read that the quiz would not have made
+
+private:
+    // The empty lines the parser skipped before line `number`.
+    void AddEmpty(long long number);
+    // A line read on past where the quiz stops.
+    void AddReadOn(long long number, std::string_view bytes, bool madeByLfCr);
+    // A copy of a line that the table does not hold, kept while the lines refer to it.
+    std::string_view Kept(std::string_view bytes);
+
+    tavrino::LineEnd previousEnd_ = tavrino::LineEnd::None;
+    long long lastLine_ = 0;
+    std::optional<FileLine> firstAfter_;
+    bool readingOn_ = false;
+    int wanted_ = 0;
+    long long emptyRun_ = 0;
+    std::deque<std::string> kept_;
+    std::optional<Alignment> meant_;
+    std::size_t meantLines_ = 0;
+};
+
+} // namespace flesscheck

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "data/linereader.h"
+#include "tools/fless-check/alignment.h"
+#include "tools/fless-check/checker.h"
+
+#include <vector>
+
+// The findings and their wording, from the readings of the lines.
+namespace flesscheck {
+
+// The lines of the file with the fields the quiz puts them in, and the fields the editor meant.
+struct Readings {
+    const std::vector<FileLine>& lines;
+    const Alignment& quiz;
+    const Alignment& meant;
+};
+
+// A line too many or too few inside a record, one finding at each, with what it does to the lines after it.
+std::vector<Finding> StepFindings(const Readings& readings);
+
+// Whether a line that the quiz files is wrong for its field. When none is, the editor meant what the quiz
+// reads, and nothing needs mending.
+bool AnyFieldFinding(const std::vector<FileLine>& lines);
+
+// What is wrong with the value of each line that the alignment files.
+std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment);
+
+// What the quiz lacks when the lines run out before the fifteenth record is full, on line endLine.
+void EndFindings(const Readings& readings, long long endLine, std::vector<Finding>& findings);
+
+// The first line that is not empty after the fifteenth record.
+void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings);
+
+// A byte 26 on line `line` that cuts the file short.
+Finding MarkFinding(long long line);
+
+// A read that fails after what the quiz reads.
+Finding LateFailureFinding(const tavrino::ReadFailure& failure);
+
+} // namespace flesscheck
