@@ -83,6 +83,7 @@ test)
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON
     run_suite "$build-sanitized" sanitized
     run_suite "$build" tests
+    package_recipe "$build-release"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -39,3 +39,28 @@ run_suite() {
     echo "$stage: $(grep -E 'tests passed' "$log" || echo 'ctest failed'); failed: ${failed:-see above}; log: $log" >&2
     return 1
 }
+
+# The README's package recipe as it is written there, in folder $1: a Release build (with the tests, as its
+# default is), CPack's Debian package in the build folder, and lintian, which must find neither error nor warning.
+package_recipe() {
+    local dir=$1
+    build_into "$dir" -DCMAKE_BUILD_TYPE=Release
+    rm -f "$dir"/*.deb
+    if ! (cd "$dir" && cpack -G DEB) >"$dir/cpack.log" 2>&1; then
+        cat "$dir/cpack.log" >&2
+        echo "package: cpack did not make the package; log: $dir/cpack.log" >&2
+        return 1
+    fi
+    local debs=("$dir"/*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        echo "package: cpack made not exactly one .deb in $dir: ${debs[*]}" >&2
+        return 1
+    fi
+    # lintian says on standard error that it runs as root; only its findings count.
+    if ! lintian --fail-on error,warning "${debs[0]}" >"$dir/lintian.log" 2>/dev/null; then
+        cat "$dir/lintian.log" >&2
+        echo "package: lintian finds fault with ${debs[0]}" >&2
+        return 1
+    fi
+    echo "package: $(basename "${debs[0]}") built by the Release recipe; lintian finds nothing"
+}
