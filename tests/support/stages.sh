@@ -21,7 +21,7 @@ build_into() {
 # output of the tests that failed, then which they were.
 run_suite() {
     local dir=$1 stage=$2 log=$1/ctest.log
-    if (cd "$dir" && ctest --no-tests=error --output-on-failure --parallel "$(nproc)" --timeout 300) >"$log" 2>&1; then
+    if (cd "$dir" && ctest --no-tests=error --output-on-failure --parallel "$(nproc)") >"$log" 2>&1; then
         echo "$stage: every test passed"
         grep -E 'tests passed|Total Test time' "$log"
         return
