@@ -15,8 +15,7 @@ test_name="a11y"
 source "$here/../support/display_test.sh"
 
 start_xvfb
-# The keyboard of Luxembourg; Qt reads the layout when it connects.
-setxkbmap -layout ch -variant fr
+luxembourg_keyboard
 
 start_accessibility_bus
 

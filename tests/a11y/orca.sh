@@ -29,6 +29,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 
 start_xvfb
+luxembourg_keyboard
 # Orca follows the active window, which only a window manager sets.
 openbox --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
 pids+=($!)

@@ -16,7 +16,7 @@ import sys
 # The tests write nothing into the source tree, so no compiled copy of the module beside it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from accessibility import check, failures, focused, keys, main_window, text_of, wait_for  # noqa: E402
+from accessibility import check, descendants, failures, focused, keys, main_window, text_of, wait_for  # noqa: E402
 
 orca_log, fless = sys.argv[1:3]
 KIND = "Mündung (Floss)"
@@ -90,6 +90,10 @@ for question in range(1, 16):
         check_said(f"question {question}", start, key("Tab"), once, never)
         typed = mouths[asked]
         keys("type", typed)
+        # The button reads the box when it is pressed, so the box must show the whole answer first.
+        box = [node for node in descendants(answer) if node.get_role_name() == "text"]
+        if not wait_for(lambda: len(box) == 1 and text_of(box[0]) == typed):
+            sys.exit(f"the answer box shows {[text_of(node) for node in box]}, not {typed!r}, after it was typed")
         hear("the button when Tab returns to it", lambda line: line.startswith("Äntwert push button"), key("Tab"))
         start = key("Return")
     else:
