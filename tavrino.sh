@@ -24,6 +24,12 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base
     g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils)
+# What `run` configures: the programs alone, which need neither GoogleTest nor Google Benchmark.
+run_cmake_arguments=(-DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF)
+# Sourced, as the tests of the lists above do, it defines only those.
+if [ "${BASH_SOURCE[0]}" != "$0" ]; then
+    return
+fi
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {
@@ -63,7 +69,7 @@ case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
     # Only the programs: the quiz and fless-check.
-    build_into "$build" -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF
+    build_into "$build" "${run_cmake_arguments[@]}"
     if ! display_reachable; then
         echo "Built $build/window/tavrino, but there is no display to start it on" \
             "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}')." >&2
