@@ -8,9 +8,9 @@
 #   ./tavrino.sh test   install everything the tests need too, build everything, run the whole test suite
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-. "$here/tests/support/stages.sh"
-build=${TAVRINO_BUILD_DIR:-$here/build}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$root/scripts/stages.sh"
+build=${TAVRINO_BUILD_DIR:-$root/build}
 
 # What building the programs and playing need: the window's fonts, and Qt's Wayland plugin, which the Debian
 # package recommends, so the quiz runs natively on a Wayland desktop.
@@ -76,15 +76,15 @@ run)
         exit 1
     fi
     # The quiz reads fless.txt from its current directory.
-    cd "$here/resources"
+    cd "$root/resources"
     exec "$build/window/tavrino"
     ;;
 test)
     install_missing "${test_packages[@]}"
     # The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
     build_into "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCH=ON
-    "$here/tests/windows/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
-    "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
+    "$root/tests/windows/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
+    "$root/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON
     run_suite "$build-sanitized" sanitized

@@ -47,7 +47,7 @@ for file; do
     */fless.txt) data=$(dirname "$work/root$file") ;;
     esac
 done
-. "$(dirname "$0")/../support/display.sh"
+. "$(dirname "$0")/../../scripts/display.sh"
 if start_display "$work"; then
     start_program "$data" "$work/run.log" "$program"
     # The report would open, and block, before the main window.

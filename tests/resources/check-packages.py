@@ -28,7 +28,7 @@ def fail(message):
 
 def package_list(name):
     # tavrino.sh, sourced, defines its lists and nothing more.
-    script = f'source "$1"; printf "%s\\n" "${{{name}[@]}}"'
+    script = f'. "$1"; printf "%s\\n" "${{{name}[@]}}"'
     return subprocess.run(["bash", "-c", script, "bash", tavrino_sh], check=True, capture_output=True,
                           text=True).stdout.split()
 

@@ -9,7 +9,7 @@
 set -euo pipefail
 tavrino_sh=$1 source_dir=$2 work=$3
 # Defines run_cmake_arguments, and nothing more.
-source "$tavrino_sh"
+. "$tavrino_sh"
 
 unfound=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 rm -rf "$work"

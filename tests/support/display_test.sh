@@ -24,7 +24,7 @@
 #   focus WINDOW           focus_window, or fail
 #   bar_selected WINDOW    succeeds when WINDOW's menu bar shows a selected entry; needs window_geometry's
 #                          WIDTH and menubar, and $xprobe, the path of the probe the scripts are given
-. "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
 
 work=$(mktemp -d)
 pids=()

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by tavrino.sh and the stage scripts: each stage builds a tree and runs its suite, quietly unless it fails.
-stages_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+stages_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Configures and builds into folder $1, with any further CMake arguments; on failure shows the build's own output.
 build_into() {
