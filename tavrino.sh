@@ -8,9 +8,9 @@
 #   ./tavrino.sh test   install everything the tests need too, build everything, run the whole test suite
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-. "$here/tests/support/stages.sh"
-build=${TAVRINO_BUILD_DIR:-$here/build}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$root/scripts/stages.sh"
+build=${TAVRINO_BUILD_DIR:-$root/build}
 
 # What building the programs and playing need: the window's fonts, and Qt's Wayland plugin, which the Debian
 # package recommends, so the quiz runs natively on a Wayland desktop.
@@ -24,6 +24,12 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base
     g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils locales)
+# What `run` configures: the programs alone, which need neither GoogleTest nor Google Benchmark.
+run_cmake_arguments=(-DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF)
+# Sourced, as the tests of the lists above do, it defines only those.
+if [ "${BASH_SOURCE[0]}" != "$0" ]; then
+    return
+fi
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {
@@ -63,26 +69,27 @@ case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
     # Only the programs: the quiz and fless-check.
-    build_into "$build" -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF
+    build_into "$build" "${run_cmake_arguments[@]}"
     if ! display_reachable; then
         echo "Built $build/window/tavrino, but there is no display to start it on" \
             "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}')." >&2
         exit 1
     fi
     # The quiz reads fless.txt from its current directory.
-    cd "$here/resources"
+    cd "$root/resources"
     exec "$build/window/tavrino"
     ;;
 test)
     install_missing "${test_packages[@]}"
     # The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
     build_into "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCH=ON
-    "$here/tests/windows/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
-    "$here/tests/fuzz/run.sh" 60 "$build/fuzz"
+    "$root/tests/windows/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
+    "$root/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON
     run_suite "$build-sanitized" sanitized
     run_suite "$build" tests
+    package_recipe "$build-release"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -8,8 +8,8 @@
 # go to a temporary directory that is removed at the end.
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${TAVRINO_BENCH_BUILD_DIR:-$here/build-bench}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TAVRINO_BENCH_BUILD_DIR:-$root/build-bench}
 runs=${1:-21}
 [[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 10 ] || {
     echo "usage: bench/run.sh [RUNS], RUNS at least 10" >&2
@@ -24,11 +24,11 @@ for tool in cmake Xvfb jq; do
 done
 
 echo "Building (Release) into $build ..." >&2
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BUILD_BENCH=ON -DTAVRINO_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BUILD_BENCH=ON -DTAVRINO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
 # Paths of the programs, written by bench/CMakeLists.txt.
-source "$build/bench/programs.sh"
-source "$here/tests/support/display.sh"
+. "$build/bench/programs.sh"
+. "$root/scripts/display.sh"
 
 work=$(mktemp -d)
 xvfb=
@@ -63,7 +63,7 @@ xvfb=$xvfb_pid
 # The quiz, the bare window, and the same-look window: the bare one showing the quiz's texts in its faces.
 programs=(quiz bare look)
 mkdir "$work/quiz" "$work/bare" "$work/look"
-cp "$here/resources/fless.txt" "$work/quiz/"
+cp "$root/resources/fless.txt" "$work/quiz/"
 # The probe takes a prefix of the window's name, the pattern without its anchor.
 declare -A title=([quiz]=${main_title#^} [bare]="Bare window" [look]="Same-look window")
 declare -A program=([quiz]=$tavrino_program [bare]=$bare_window_program [look]=$same_look_window_program)
@@ -130,13 +130,13 @@ xvfb=
 # --- Reading ----------------------------------------------------------------------------------------
 echo "Reading: generating the data files ..." >&2
 mkdir -p "$work/read/fless" "$work/read/line64" "$work/read/tail1g"
-cp "$here/resources/fless.txt" "$work/read/fless/"
+cp "$root/resources/fless.txt" "$work/read/fless/"
 {
     head -c $((64 << 20)) /dev/zero | tr '\0' 'a'
     echo
 } >"$work/read/line64/fless.txt"
 {
-    cat "$here/resources/fless.txt"
+    cat "$root/resources/fless.txt"
     # yes ends on the closed pipe; that is how it is meant to stop.
     { yes Uelzecht || true; } | head -c $((1 << 30))
 } >"$work/read/tail1g/fless.txt"
@@ -203,7 +203,7 @@ rm -rf "$work/read"
 
 # --- fless-check ------------------------------------------------------------------------------------
 echo "fless-check: benchmarks ..." >&2
-"$fless_check_bench_program" "$here/resources/fless.txt" --benchmark_repetitions=10 \
+"$fless_check_bench_program" "$root/resources/fless.txt" --benchmark_repetitions=10 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.1 --benchmark_out="$work/check.json" --benchmark_out_format=json >/dev/null \
     2>"$work/check.log" || fail "fless_check_bench failed: $(tail -n 5 "$work/check.log")"

@@ -34,8 +34,8 @@ if(MINGW)
     endforeach()
 endif()
 
-# The build's program folder is laid out alike, before anything built on the window runs from it (the tests'
-# discovery runs them as they are built).
+# The build's program folder is laid out alike, before anything that runs from it: the quiz and its picture
+# here, the tests where they are registered (their discovery runs them as they are built).
 set(program_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_dlls} ${runtime_dlls} ${program_dir})
 foreach(folder IN LISTS plugin_folders)
@@ -44,7 +44,8 @@ foreach(folder IN LISTS plugin_folders)
 endforeach()
 add_custom_target(tavrino_runtime ALL ${commands} COMMENT "Copying Qt and the MinGW runtime beside the programs"
     VERBATIM)
-add_dependencies(tavrino_window tavrino_runtime)
+add_dependencies(tavrino tavrino_runtime)
+add_dependencies(tavrino_screenshot tavrino_runtime)
 
 install(TARGETS tavrino RUNTIME DESTINATION ${TAVRINO_INSTALL_BINDIR})
 install(FILES ${qt_dlls} ${runtime_dlls} fless.txt DESTINATION ${TAVRINO_INSTALL_BINDIR})

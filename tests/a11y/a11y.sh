@@ -10,13 +10,12 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 fless=$2
 
-source "$here/../support/accessibility.sh"
+. "$here/../support/accessibility.sh"
 test_name="a11y"
-source "$here/../support/display_test.sh"
+. "$here/../support/display_test.sh"
 
 start_xvfb
-# The keyboard of Luxembourg; Qt reads the layout when it connects.
-setxkbmap -layout ch -variant fr
+luxembourg_keyboard
 
 start_accessibility_bus
 

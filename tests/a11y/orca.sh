@@ -10,10 +10,10 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tavrino=$1 fless=$2
 
-source "$here/../support/accessibility.sh"
+. "$here/../support/accessibility.sh"
 
 test_name="orca"
-source "$here/../support/display_test.sh"
+. "$here/../support/display_test.sh"
 
 # A home of our own: Orca's settings, speech-dispatcher's configuration and its socket stay in it, so a screen
 # reader or speech server of the user is neither used nor disturbed.
@@ -29,6 +29,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 
 start_xvfb
+luxembourg_keyboard
 # Orca follows the active window, which only a window manager sets.
 openbox --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
 pids+=($!)

@@ -92,6 +92,10 @@ for question in range(1, 16):
         check_said(f"question {question}", start, key("Tab"), once, never)
         typed = mouths[asked]
         keys("type", typed)
+        # The button reads the box when it is pressed, so the box must show the whole answer first.
+        box = [node for node in descendants(answer) if node.get_role_name() == "text"]
+        if not wait_for(lambda: len(box) == 1 and text_of(box[0]) == typed):
+            sys.exit(f"the answer box shows {[text_of(node) for node in box]}, not {typed!r}, after it was typed")
         hear("the button when Tab returns to it", lambda line: line.startswith("Äntwert push button"), key("Tab"))
         start = key("Return")
     else:

@@ -17,9 +17,9 @@ case $scale in
     exit 2
     ;;
 esac
-source "$here/../support/accessibility.sh"
+. "$here/../support/accessibility.sh"
 test_name="wayland at scale $scale"
-source "$here/../support/display_test.sh"
+. "$here/../support/display_test.sh"
 
 unset DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime

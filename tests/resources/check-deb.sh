@@ -47,7 +47,7 @@ for file; do
     */fless.txt) data=$(dirname "$work/root$file") ;;
     esac
 done
-. "$(dirname "$0")/../support/display.sh"
+. "$(dirname "$0")/../../scripts/display.sh"
 if start_display "$work"; then
     start_program "$data" "$work/run.log" "$program"
     # The report would open, and block, before the main window.
@@ -62,6 +62,10 @@ case $depends in
 *libqt6widgets6*) ;;
 *) fail "Depends does not name the Qt Widgets library: '$depends'" ;;
 esac
+# One of the window's fonts, Liberation Sans first: the window is lettered in it.
+fonts='fonts-liberation2|fonts-croscore|fonts-freefont-ttf'
+printf '%s\n' "$depends" | tr ',' '\n' | sed 's/([^)]*)//g; s/[[:space:]]//g' | grep -qxF "$fonts" ||
+    fail "Depends does not ask for one of $fonts: '$depends'"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 case $recommends in
 *qt6-wayland*) ;;

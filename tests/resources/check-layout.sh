@@ -28,6 +28,16 @@ done
 path=$(sed -n 's/^Path=//p' "$root$desktop")
 [ "$path" = "$datadir" ] || fail "desktop entry starts in '$path', not in $datadir"
 [ -f "$root$path/fless.txt" ] || fail "no fless.txt in the desktop entry's folder $path"
+# The desktop finds the icon by its name in the icon theme, or by its path.
+icon=$(sed -n 's/^Icon=//p' "$root$desktop")
+case $icon in
+"") fail "the desktop entry names no icon" ;;
+/*) [ -f "$root$icon" ] || fail "the desktop entry's icon $icon is not installed" ;;
+*)
+    themed=$(find "$root$prefix/share/icons/hicolor" -path "*/apps/$icon.*" \( -name '*.png' -o -name '*.svg' \) 2>/dev/null)
+    [ -n "$themed" ] || fail "the desktop entry's icon $icon is not in the installed icon theme"
+    ;;
+esac
 
 pages=0
 for file; do

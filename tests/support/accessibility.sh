@@ -8,6 +8,7 @@
 #   start_accessibility_bus   starts the accessibility bus (its registry starts when first asked for)
 #   accessible ENV...         the `env` prefix for launch that makes Qt speak to the bus, which it does only
 #                             when a screen reader is on, or when told to
+#   luxembourg_keyboard       sets the X server's keyboard layout to Luxembourg's
 if [ -z "${TAVRINO_A11Y_SESSION:-}" ]; then
     exec env TAVRINO_A11Y_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
@@ -18,3 +19,9 @@ start_accessibility_bus() {
 }
 
 accessible=(env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+
+# The keyboard of Luxembourg, on which every letter of the quiz's names has a key. Set before the program
+# connects, since Qt reads the layout then. Without it xdotool binds a spare key to a missing letter (the ä of
+# Rhäin) for one stroke, and Qt, reading the new keymap only when it gets to the notice, may find the binding
+# gone already and lose the letter.
+luxembourg_keyboard() { setxkbmap -layout ch -variant fr; }

@@ -6,6 +6,9 @@
 # Brings in display.sh and gives them, on top of it:
 #   work                   a temporary folder, removed at the end
 #   pids                   processes ended at the end (the server and the program are added by the functions)
+#                          Any other process the test started that is still there 2 s after they ended (a
+#                          daemon, which leaves the test's process tree) is ended too; one that is still there
+#                          5 s later fails the test, naming it.
 #   fail MESSAGE           reports the failure with what the program printed into $work/program.log, exits 1
 #   start_xvfb [XVFB_ARGUMENT...]
 #                          start_display into $work with -noreset, or fail
@@ -21,13 +24,51 @@
 #   focus WINDOW           focus_window, or fail
 #   bar_selected WINDOW    succeeds when WINDOW's menu bar shows a selected entry; needs window_geometry's
 #                          WIDTH and menubar, and $xprobe, the path of the probe the scripts are given
-. "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
 
 work=$(mktemp -d)
 pids=()
+# Every process that the test starts, and every one that those start, carries this in its environment, so the
+# cleanup finds them wherever they went.
+export TAVRINO_TEST_WORK=$work
+
+# The pids of the processes other than this shell that carry the mark. grep runs without it, and the list is
+# filtered here, not in a pipe, whose other commands would carry it.
+_marked_processes() {
+    local found file
+    found=$(env -u TAVRINO_TEST_WORK grep -lzxF "TAVRINO_TEST_WORK=$work" /proc/[0-9]*/environ 2>/dev/null) || true
+    for file in $found; do
+        file=${file#/proc/}
+        [ "${file%/environ}" = $$ ] || echo "${file%/environ}"
+    done
+}
+_none_marked() { [ -z "$(_marked_processes)" ]; }
+
 cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    local status=$? left index
+    # The last started first, so that each goes while the servers it talks to are still there.
+    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do kill "${pids[index]}" 2>/dev/null || true; done
+    # Then what those started and did not end: the accessibility registry, which the bus starts on demand, and
+    # speech-dispatcher with its speech modules, which Orca starts and which make themselves daemons.
+    # Under Wine the stage's Wine server keeps Wine's own services, which a test's first program may start,
+    # until the stage ends.
+    if [ -z "${TAVRINO_RUNNER:-}" ] && ! wait_for 2 _none_marked; then
+        # shellcheck disable=SC2046
+        kill $(_marked_processes) 2>/dev/null || true
+    fi
+    if [ -z "${TAVRINO_RUNNER:-}" ] && ! wait_for 5 _none_marked; then
+        left=$(_marked_processes)
+        if [ -n "$left" ]; then
+            echo "FAIL ($test_name): processes the test started are left after its end:" >&2
+            # shellcheck disable=SC2086
+            ps -o pid=,args= -p "$(echo $left | tr ' ' ,)" >&2 || true
+            # shellcheck disable=SC2086
+            kill -KILL $left 2>/dev/null || true
+            status=1
+        fi
+    fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 

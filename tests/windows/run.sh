@@ -10,8 +10,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/tests/support/stages.sh"
-. "$root/tests/support/display.sh"
+. "$root/scripts/stages.sh"
+. "$root/scripts/display.sh"
 mkdir -p "${1:?usage: $0 BUILD_DIR XPROBE}"
 # Wine takes only an absolute prefix.
 dir=$(cd "$1" && pwd)

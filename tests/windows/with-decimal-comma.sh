@@ -5,7 +5,7 @@
 # Runs a Windows program with the user's decimal symbol (sDecimal of the regional settings in Wine's registry)
 # a comma, and sets the point back after it within the same test, so no other test ever sees the comma.
 #   with-decimal-comma.sh PROGRAM [ARGUMENT...]     TAVRINO_RUNNER is the command that runs Windows programs
-set -u
+set -euo pipefail
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
 key='HKCU\Control Panel\International'
 restore() { "${runner[@]}" reg add "$key" /v sDecimal /d . /f >/dev/null; }

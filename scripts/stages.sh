@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by tavrino.sh and the stage scripts: each stage builds a tree and runs its suite, quietly unless it fails.
-stages_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+stages_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Configures and builds into folder $1, with any further CMake arguments; on failure shows the build's own output.
 build_into() {
@@ -21,7 +21,7 @@ build_into() {
 # output of the tests that failed, then which they were.
 run_suite() {
     local dir=$1 stage=$2 log=$1/ctest.log
-    if (cd "$dir" && ctest --no-tests=error --output-on-failure --parallel "$(nproc)" --timeout 300) >"$log" 2>&1; then
+    if (cd "$dir" && ctest --no-tests=error --output-on-failure --parallel "$(nproc)") >"$log" 2>&1; then
         echo "$stage: every test passed"
         grep -E 'tests passed|Total Test time' "$log"
         return
@@ -38,4 +38,29 @@ run_suite() {
     fi
     echo "$stage: $(grep -E 'tests passed' "$log" || echo 'ctest failed'); failed: ${failed:-see above}; log: $log" >&2
     return 1
+}
+
+# The README's package recipe as it is written there, in folder $1: a Release build (with the tests, as its
+# default is), CPack's Debian package in the build folder, and lintian, which must find neither error nor warning.
+package_recipe() {
+    local dir=$1
+    build_into "$dir" -DCMAKE_BUILD_TYPE=Release
+    rm -f "$dir"/*.deb
+    if ! (cd "$dir" && cpack -G DEB) >"$dir/cpack.log" 2>&1; then
+        cat "$dir/cpack.log" >&2
+        echo "package: cpack did not make the package; log: $dir/cpack.log" >&2
+        return 1
+    fi
+    local debs=("$dir"/*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        echo "package: cpack made not exactly one .deb in $dir: ${debs[*]}" >&2
+        return 1
+    fi
+    # lintian says on standard error that it runs as root; only its findings count.
+    if ! lintian --fail-on error,warning "${debs[0]}" >"$dir/lintian.log" 2>/dev/null; then
+        cat "$dir/lintian.log" >&2
+        echo "package: lintian finds fault with ${debs[0]}" >&2
+        return 1
+    fi
+    echo "package: $(basename "${debs[0]}") built by the Release recipe; lintian finds nothing"
 }
