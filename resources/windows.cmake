@@ -3,8 +3,8 @@
 
 # The Windows program: its resources, the folder a player runs it from and the installer that lays that folder out.
 
-configure_file(version.rc.in version.rc @ONLY)
-target_sources(tavrino PRIVATE tavrino.rc ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
+tavrino_version_resource(tavrino Tavrino 046E)
+target_sources(tavrino PRIVATE tavrino.rc)
 # The .rc pulls these in by name, which the build's dependency scan does not see.
 set_source_files_properties(tavrino.rc TARGET_DIRECTORY tavrino PROPERTIES
     OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico;${CMAKE_CURRENT_SOURCE_DIR}/tavrino.manifest")
@@ -51,6 +51,9 @@ install(FILES ${qt_dlls} ${runtime_dlls} fless.txt DESTINATION ${TAVRINO_INSTALL
 foreach(folder IN LISTS plugin_folders)
     install(FILES ${plugins_${folder}} DESTINATION ${TAVRINO_INSTALL_BINDIR}/${folder})
 endforeach()
+
+include(signing.cmake)
+include(msi/msi.cmake)
 
 # The installer: the program folder under Program Files and a Start-menu shortcut that starts the quiz in it,
 # where it finds fless.txt. Its uninstaller removes what the installer listed, the shortcuts and its registry keys.

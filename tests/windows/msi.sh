@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Makes the MSI, and from it one of a lower version, and under Wine installs the lower one silently, upgrades it
+# to the built one and uninstalls that, twice: once with the shipped fless.txt, which goes with the rest, and once
+# with fless.txt edited in between, which every step keeps, the upgrade putting the shipped copy beside it as
+# fless.txt.new. Each install lays out exactly FILE... under Program Files with one Programs-and-Features entry,
+# and the Start-menu shortcut starts the quiz in that folder.
+#   msi.sh BUILD_DIR VERSION SHIPPED_FLESS FILE...     TAVRINO_RUNNER is the command that runs Windows programs
+set -euo pipefail
+
+build=$1 version=$2 shipped=$3
+msi=tavrino-$version-win64.msi
+shift 3
+test_name=msi
+read -ra runner <<<"${TAVRINO_RUNNER:?}"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+
+started=$SECONDS
+cmake --build "$build" --target tavrino_msi >"$work/msi.log" 2>&1 || fail "the tavrino_msi target failed: $(tail -n 20 "$work/msi.log")"
+[ -f "$build/$msi" ] || fail "the tavrino_msi target made no $msi in $build"
+echo "msi: made $msi ($(du -k "$build/$msi" | cut -f1) KiB) in $((SECONDS - started)) s"
+# The lower version: the same package under a product code and package code of its own.
+lower=$work/tavrino-0.9.0-win64.msi
+cp "$build/$msi" "$lower"
+msibuild "$lower" -q "UPDATE \`Property\` SET \`Value\` = '0.9.0' WHERE \`Property\` = 'ProductVersion'" \
+    -q "UPDATE \`Property\` SET \`Value\` = '{$(cat /proc/sys/kernel/random/uuid)}' WHERE \`Property\` = 'ProductCode'" \
+    -s Tavrino "The Tavrino developers" "x64;1134" "{$(cat /proc/sys/kernel/random/uuid)}" ||
+    fail "msibuild could not make the lower version"
+
+drive_c=$WINEPREFIX/drive_c
+folder="$drive_c/Program Files/Tavrino"
+# msiexec /i|/x FILE: silently, FILE by its Windows name (Wine shows the root as Z:).
+msiexec() { "${runner[@]}" msiexec "$1" "Z:${2//\//\\}" /qn >>"$work/program.log" 2>&1; }
+# The keys of the Programs-and-Features entries of MSIs named Tavrino (an MSI's key is its product code).
+keys() {
+    local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' sub
+    "${runner[@]}" reg query "$key" 2>/dev/null | tr -d '\r' | { grep -i '^HKEY.*[{][0-9A-F-]*}$' || true; } | while read -r sub; do
+        if "${runner[@]}" reg query "$sub" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tavrino$'; then
+            echo "$sub"
+        fi
+    done
+}
+# Their versions, one a line.
+entries() {
+    local sub
+    keys | while read -r sub; do
+        "${runner[@]}" reg query "$sub" /v DisplayVersion | tr -d '\r' | sed -n 's/.*REG_SZ *//p'
+    done
+}
+# What a run of this test that failed half way left installed.
+keys | while read -r sub; do "${runner[@]}" msiexec /x "${sub##*\\}" /qn; done
+rm -rf "$folder"
+# installed VERSION FILE...: the folder holds exactly FILE..., fless.txt among them, with one entry, of VERSION.
+installed() {
+    local version=$1 expected actual
+    shift
+    expected=$(printf '%s\n' "$@" | sort)
+    actual=$(cd "$folder" && find . -type f -printf '%P\n' | sort)
+    [ "$actual" = "$expected" ] || fail "the folder holds:
+$actual
+and not:
+$expected"
+    [ "$(entries)" = "$version" ] || fail "Programs and Features lists \"$(entries)\", not one Tavrino $version"
+    [ -n "$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk')" ] || fail "no Start-menu shortcut"
+}
+edit=$'Sauer\nErnz\n'
+
+for round in shipped edited; do
+    msiexec /i "$lower" || fail "$round: the install of 0.9.0 failed"
+    installed 0.9.0 "$@"
+    cmp -s "$folder/fless.txt" "$shipped" || fail "$round: the install put no shipped fless.txt in place"
+    beside=()
+    if [ "$round" = edited ]; then
+        printf '%s' "$edit" >"$folder/fless.txt"
+        beside=(fless.txt.new)
+    fi
+    msiexec /i "$build/$msi" || fail "$round: the upgrade failed"
+    installed "$version" "$@" "${beside[@]}"
+    if [ "$round" = edited ]; then
+        [ "$(cat "$folder/fless.txt"; echo .)" = "$edit." ] || fail "the upgrade did not keep the edited fless.txt"
+        cmp -s "$folder/fless.txt.new" "$shipped" || fail "the upgrade put no shipped copy beside as fless.txt.new"
+    else
+        cmp -s "$folder/fless.txt" "$shipped" || fail "the upgrade lost the shipped fless.txt"
+        # Started from its shortcut, the quiz finds fless.txt in its folder: its window comes, not the report.
+        start_xvfb
+        shortcut=$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk')
+        "${runner[@]}" start /unix "$shortcut" >>"$work/program.log" 2>&1 || fail "start did not open the shortcut"
+        win=$(main_window)
+        wait_window "$report_title" 0 >/dev/null && fail "the exception report opened: no fless.txt in the working folder"
+        pid=$(xdotool getwindowpid "$win")
+        xdotool windowfocus --sync "$win" key alt+F4
+        ended() { ! kill -0 "$pid" 2>/dev/null; }
+        await 10 "the quiz did not end after Alt+F4" ended
+    fi
+
+    msiexec /x "$build/$msi" || fail "$round: the uninstall failed"
+    [ -z "$(entries)" ] || fail "$round: the uninstall left the Programs-and-Features entry $(entries)"
+    left=$(find "$drive_c" -ipath '*tavrino*' -printf '%P\n')
+    if [ "$round" = edited ]; then
+        [ "$left" = "Program Files/Tavrino
+Program Files/Tavrino/fless.txt" ] || fail "the uninstall left, beside nothing but the edited fless.txt: $left"
+        [ "$(cat "$folder/fless.txt"; echo .)" = "$edit." ] || fail "the uninstall changed the edited fless.txt"
+    else
+        [ -z "$left" ] || fail "the uninstall left: $left"
+    fi
+done
+echo "msi: passed in $((SECONDS - started)) s"
