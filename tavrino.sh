@@ -23,7 +23,7 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base
-    g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils)
+    g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils wixl msitools osslsigncode openssl)
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {

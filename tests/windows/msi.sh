@@ -85,7 +85,7 @@ for round in shipped edited; do
         cmp -s "$folder/fless.txt" "$shipped" || fail "the upgrade lost the shipped fless.txt"
         # Started from its shortcut, the quiz finds fless.txt in its folder: its window comes, not the report.
         start_xvfb
-        shortcut=$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk')
+        shortcut=$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk' | head -n 1)
         "${runner[@]}" start /unix "$shortcut" >>"$work/program.log" 2>&1 || fail "start did not open the shortcut"
         win=$(main_window)
         wait_window "$report_title" 0 >/dev/null && fail "the exception report opened: no fless.txt in the working folder"

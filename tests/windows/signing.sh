@@ -53,7 +53,8 @@ if grep -rlF "$password" "$tree" "$work/build.log" >"$work/leaks" 2>/dev/null; t
 fi
 
 for program in tavrino.exe fless-check.exe; do
-    if ! osslsigncode verify -in "$unsigned/$program" 2>&1 | grep -q "No signature found"; then
+    found=$(osslsigncode verify -in "$unsigned/$program" 2>&1 || true)
+    if ! grep -q "No signature found" <<<"$found"; then
         fail "$unsigned/$program, of a build without a certificate, is signed"
     fi
 done
