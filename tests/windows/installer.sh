@@ -13,6 +13,7 @@ shift 2
 test_name=installer
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/shortcut.sh"
 
 (cd "$build" && cpack -G NSIS) >"$work/cpack.log" 2>&1 || fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
 [ -f "$build/$installer" ] || fail "cpack made no $installer in $build"
@@ -32,15 +33,7 @@ $expected"
 
 shortcut=$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk' | head -n 1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut Tavrino/Tavrino.lnk"
-start_xvfb
-# start opens the shortcut as Explorer would, in the shortcut's working folder.
-"${runner[@]}" start /unix "$shortcut" >>"$work/program.log" 2>&1 || fail "start did not open the shortcut"
-win=$(main_window)
-wait_window "$report_title" 0 >/dev/null && fail "the exception report opened: no fless.txt in the working folder"
-pid=$(xdotool getwindowpid "$win")
-xdotool windowfocus --sync "$win" key alt+F4
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-await 10 "the quiz did not end after Alt+F4" ended
+start_from_shortcut "$shortcut"
 
 # The uninstaller copies itself elsewhere and goes on from there, so the test waits for what it removes.
 "${runner[@]}" "$folder/Uninstall.exe" /S >>"$work/program.log" 2>&1 || fail "the uninstaller failed"

@@ -5,8 +5,9 @@
 # Makes the MSI, and from it one of a lower version, and under Wine installs the lower one silently, upgrades it
 # to the built one and uninstalls that, twice: once with the shipped fless.txt, which goes with the rest, and once
 # with fless.txt edited in between, which every step keeps, the upgrade putting the shipped copy beside it as
-# fless.txt.new. Each install lays out exactly FILE... under Program Files with one Programs-and-Features entry,
-# and the Start-menu shortcut starts the quiz in that folder.
+# fless.txt.new; then installs and uninstalls the built one where the edited fless.txt was left. Each install lays
+# out exactly FILE... under Program Files with one Programs-and-Features entry, and the Start-menu shortcut starts
+# the quiz in that folder.
 #   msi.sh BUILD_DIR VERSION SHIPPED_FLESS FILE...     TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
 
@@ -16,9 +17,11 @@ shift 3
 test_name=msi
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
 . "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/shortcut.sh"
 
 started=$SECONDS
-cmake --build "$build" --target tavrino_msi >"$work/msi.log" 2>&1 || fail "the tavrino_msi target failed: $(tail -n 20 "$work/msi.log")"
+cmake --build "$build" --target tavrino_msi >"$work/msi.log" 2>&1 ||
+    fail "the tavrino_msi target failed: $(tail -n 20 "$work/msi.log")"
 [ -f "$build/$msi" ] || fail "the tavrino_msi target made no $msi in $build"
 echo "msi: made $msi ($(du -k "$build/$msi" | cut -f1) KiB) in $((SECONDS - started)) s"
 # The lower version: the same package under a product code and package code of its own.
@@ -36,11 +39,12 @@ msiexec() { "${runner[@]}" msiexec "$1" "Z:${2//\//\\}" /qn >>"$work/program.log
 # The keys of the Programs-and-Features entries of MSIs named Tavrino (an MSI's key is its product code).
 keys() {
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' sub
-    "${runner[@]}" reg query "$key" 2>/dev/null | tr -d '\r' | { grep -i '^HKEY.*[{][0-9A-F-]*}$' || true; } | while read -r sub; do
-        if "${runner[@]}" reg query "$sub" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tavrino$'; then
-            echo "$sub"
-        fi
-    done
+    "${runner[@]}" reg query "$key" 2>/dev/null | tr -d '\r' | { grep -i '^HKEY.*[{][0-9A-F-]*}$' || true; } |
+        while read -r sub; do
+            if "${runner[@]}" reg query "$sub" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tavrino$'; then
+                echo "$sub"
+            fi
+        done
 }
 # Their versions, one a line.
 entries() {
@@ -49,9 +53,14 @@ entries() {
         "${runner[@]}" reg query "$sub" /v DisplayVersion | tr -d '\r' | sed -n 's/.*REG_SZ *//p'
     done
 }
-# What a run of this test that failed half way left installed.
-keys | while read -r sub; do "${runner[@]}" msiexec /x "${sub##*\\}" /qn; done
-rm -rf "$folder"
+# Removes what this test leaves, an edited fless.txt, and what a run that failed half way left installed, so the
+# NSIS installer's test, on the same Wine prefix, finds nothing of it.
+leave_nothing() {
+    keys | while read -r sub; do "${runner[@]}" msiexec /x "${sub##*\\}" /qn; done
+    rm -rf "$folder"
+}
+leave_nothing
+trap 'leave_nothing; cleanup' EXIT
 # installed VERSION FILE...: the folder holds exactly FILE..., fless.txt among them, with one entry, of VERSION.
 installed() {
     local version=$1 expected actual
@@ -66,6 +75,15 @@ $expected"
     [ -n "$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk')" ] || fail "no Start-menu shortcut"
 }
 edit=$'Sauer\nErnz\n'
+edited() { [ "$(cat "$folder/fless.txt"; echo .)" = "$edit." ]; }
+# only_edited_left WHAT: the folder holds the edited fless.txt alone, and no other trace of Tavrino is left.
+only_edited_left() {
+    local left
+    left=$(find "$drive_c" -ipath '*tavrino*' -printf '%P\n')
+    [ "$left" = "Program Files/Tavrino
+Program Files/Tavrino/fless.txt" ] || fail "$1 left not the edited fless.txt alone: $left"
+    edited || fail "$1 changed the edited fless.txt"
+}
 
 for round in shipped edited; do
     msiexec /i "$lower" || fail "$round: the install of 0.9.0 failed"
@@ -79,31 +97,27 @@ for round in shipped edited; do
     msiexec /i "$build/$msi" || fail "$round: the upgrade failed"
     installed "$version" "$@" "${beside[@]}"
     if [ "$round" = edited ]; then
-        [ "$(cat "$folder/fless.txt"; echo .)" = "$edit." ] || fail "the upgrade did not keep the edited fless.txt"
+        edited || fail "the upgrade did not keep the edited fless.txt"
         cmp -s "$folder/fless.txt.new" "$shipped" || fail "the upgrade put no shipped copy beside as fless.txt.new"
     else
         cmp -s "$folder/fless.txt" "$shipped" || fail "the upgrade lost the shipped fless.txt"
         # Started from its shortcut, the quiz finds fless.txt in its folder: its window comes, not the report.
-        start_xvfb
-        shortcut=$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk' | head -n 1)
-        "${runner[@]}" start /unix "$shortcut" >>"$work/program.log" 2>&1 || fail "start did not open the shortcut"
-        win=$(main_window)
-        wait_window "$report_title" 0 >/dev/null && fail "the exception report opened: no fless.txt in the working folder"
-        pid=$(xdotool getwindowpid "$win")
-        xdotool windowfocus --sync "$win" key alt+F4
-        ended() { ! kill -0 "$pid" 2>/dev/null; }
-        await 10 "the quiz did not end after Alt+F4" ended
+        start_from_shortcut "$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk' | head -n 1)"
     fi
 
     msiexec /x "$build/$msi" || fail "$round: the uninstall failed"
     [ -z "$(entries)" ] || fail "$round: the uninstall left the Programs-and-Features entry $(entries)"
-    left=$(find "$drive_c" -ipath '*tavrino*' -printf '%P\n')
     if [ "$round" = edited ]; then
-        [ "$left" = "Program Files/Tavrino
-Program Files/Tavrino/fless.txt" ] || fail "the uninstall left, beside nothing but the edited fless.txt: $left"
-        [ "$(cat "$folder/fless.txt"; echo .)" = "$edit." ] || fail "the uninstall changed the edited fless.txt"
+        only_edited_left "the uninstall"
     else
+        left=$(find "$drive_c" -ipath '*tavrino*' -printf '%P\n')
         [ -z "$left" ] || fail "the uninstall left: $left"
     fi
 done
+# A fresh install where an edited fless.txt is.
+msiexec /i "$build/$msi" || fail "the install over the edited fless.txt failed"
+installed "$version" "$@" fless.txt.new
+edited || fail "the install replaced the edited fless.txt"
+msiexec /x "$build/$msi" || fail "the last uninstall failed"
+only_edited_left "the last uninstall"
 echo "msi: passed in $((SECONDS - started)) s"
