@@ -36,6 +36,12 @@ add_library(tavrino_msi_actions MODULE msi/fless-state.cpp)
 target_include_directories(tavrino_msi_actions PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/msi)
 target_link_libraries(tavrino_msi_actions PRIVATE msi)
 target_link_options(tavrino_msi_actions PRIVATE -static)
+set_target_properties(tavrino_msi_actions PROPERTIES PREFIX "" OUTPUT_NAME fless-state)
+# Windows Installer runs it as code of the package, so it is signed as the programs are.
+if(TAVRINO_SIGN_COMMAND)
+    add_custom_command(TARGET tavrino_msi_actions POST_BUILD
+        COMMAND ${TAVRINO_SIGN_COMMAND} $<TARGET_FILE:tavrino_msi_actions> VERBATIM)
+endif()
 
 # The program folder the MSI ships, laid out as an install lays it out.
 set(msi_folder ${CMAKE_CURRENT_BINARY_DIR}/msi-folder)

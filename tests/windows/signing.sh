@@ -4,7 +4,8 @@
 #
 # Signs with a throwaway self-signed certificate made here: configures the project in a tree of its own with the
 # signing options, builds the programs and the MSI there, and checks with osslsigncode that tavrino.exe and
-# fless-check.exe as installed and the MSI carry a valid SHA-256 signature, and that the password shows in no log.
+# fless-check.exe as installed, the MSI's custom action and the MSI carry a valid SHA-256 signature, and that the
+# password shows in no log.
 # UNSIGNED_FOLDER, installed from a tree without the options, holds unsigned programs.
 #   signing.sh SOURCE_DIR UNSIGNED_FOLDER VERSION CMAKE_OPTION...
 set -euo pipefail
@@ -46,6 +47,7 @@ signed() {
 }
 signed "$tree/resources/msi-folder/tavrino.exe"
 signed "$tree/resources/msi-folder/fless-check.exe"
+signed "$tree/resources/fless-state.dll"
 signed "$tree/tavrino-$version-win64.msi"
 # The password was read from its file alone.
 if grep -rlF "$password" "$tree" "$work/build.log" >"$work/leaks" 2>/dev/null; then
