@@ -4,7 +4,7 @@
 # Authenticode signatures, when a code-signing certificate is given: TAVRINO_SIGN_COMMAND is the command line that
 # signs the file named as its last argument in place (SHA-256, through osslsigncode), empty without a certificate.
 # The password is read from its file by osslsigncode itself, so it is on no command line and in no log.
-set(TAVRINO_SIGN_PFX "" CACHE FILEPATH "PKCS#12 file with the code-signing certificate and its key; none: nothing is signed")
+set(TAVRINO_SIGN_PFX "" CACHE FILEPATH "PKCS#12 file with the code-signing certificate and key; none: nothing is signed")
 set(TAVRINO_SIGN_PASSWORD_FILE "" CACHE FILEPATH "File that holds the password of TAVRINO_SIGN_PFX")
 set(TAVRINO_SIGN_TIMESTAMP_URL "" CACHE STRING "RFC 3161 time-stamp server the signatures are stamped by (optional)")
 

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The MSI, tavrino-VERSION-win64.msi in the build folder: `cmake --build BUILD --target tavrino_msi`. It needs wixl and
-# msibuild (Debian's wixl and msitools), so it is made on Linux only.
+# The MSI, tavrino-VERSION-win64.msi in the build folder: `cmake --build BUILD --target tavrino_msi`. It needs
+# wixl and msibuild (Debian's wixl and msitools), so it is made on Linux only.
 find_program(TAVRINO_WIXL wixl)
 find_program(TAVRINO_WIXL_HEAT wixl-heat)
 find_program(TAVRINO_MSIBUILD msibuild)

@@ -5,7 +5,8 @@
 # Makes the MSI, and from it one of a lower version, and under Wine installs the lower one silently, upgrades it
 # to the built one and uninstalls that, twice: once with the shipped fless.txt, which goes with the rest, and once
 # with fless.txt edited in between, which every step keeps, the upgrade putting the shipped copy beside it as
-# fless.txt.new; then installs and uninstalls the built one where the edited fless.txt was left. Each install lays
+# fless.txt.new, and a rebuild of the same version replacing the built one in the first; then installs and
+# uninstalls the built one where the edited fless.txt was left. Each install lays
 # out exactly FILE... under Program Files with one Programs-and-Features entry, and the Start-menu shortcut starts
 # the quiz in that folder.
 #   msi.sh BUILD_DIR VERSION SHIPPED_FLESS FILE...     TAVRINO_RUNNER is the command that runs Windows programs
@@ -24,13 +25,21 @@ cmake --build "$build" --target tavrino_msi >"$work/msi.log" 2>&1 ||
     fail "the tavrino_msi target failed: $(tail -n 20 "$work/msi.log")"
 [ -f "$build/$msi" ] || fail "the tavrino_msi target made no $msi in $build"
 echo "msi: made $msi ($(du -k "$build/$msi" | cut -f1) KiB) in $((SECONDS - started)) s"
-# The lower version: the same package under a product code and package code of its own.
+# derive VERSION FILE: the built package as FILE, of VERSION, under a product code and package code of its own.
+derive() {
+    cp "$build/$msi" "$2"
+    msibuild "$2" -q "UPDATE \`Property\` SET \`Value\` = '$1' WHERE \`Property\` = 'ProductVersion'" \
+        -q "UPDATE \`Property\` SET \`Value\` = '{$(cat /proc/sys/kernel/random/uuid)}'
+            WHERE \`Property\` = 'ProductCode'" \
+        -s Tavrino "The Tavrino developers" "x64;1134" "{$(cat /proc/sys/kernel/random/uuid)}" ||
+        fail "msibuild could not make $2"
+}
 lower=$work/tavrino-0.9.0-win64.msi
-cp "$build/$msi" "$lower"
-msibuild "$lower" -q "UPDATE \`Property\` SET \`Value\` = '0.9.0' WHERE \`Property\` = 'ProductVersion'" \
-    -q "UPDATE \`Property\` SET \`Value\` = '{$(cat /proc/sys/kernel/random/uuid)}' WHERE \`Property\` = 'ProductCode'" \
-    -s Tavrino "The Tavrino developers" "x64;1134" "{$(cat /proc/sys/kernel/random/uuid)}" ||
-    fail "msibuild could not make the lower version"
+derive 0.9.0 "$lower"
+# A rebuild of the same version.
+rebuilt=$work/rebuilt/$msi
+mkdir "$work/rebuilt"
+derive "$version" "$rebuilt"
 
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Tavrino"
@@ -95,6 +104,7 @@ for round in shipped edited; do
         beside=(fless.txt.new)
     fi
     msiexec /i "$build/$msi" || fail "$round: the upgrade failed"
+    current=$build/$msi
     installed "$version" "$@" "${beside[@]}"
     if [ "$round" = edited ]; then
         edited || fail "the upgrade did not keep the edited fless.txt"
@@ -103,9 +113,14 @@ for round in shipped edited; do
         cmp -s "$folder/fless.txt" "$shipped" || fail "the upgrade lost the shipped fless.txt"
         # Started from its shortcut, the quiz finds fless.txt in its folder: its window comes, not the report.
         start_from_shortcut "$(find "$drive_c" -path '*/Start Menu/Programs/Tavrino/Tavrino.lnk' | head -n 1)"
+        # A rebuild of the same version replaces it, rather than going beside it.
+        msiexec /i "$rebuilt" || fail "the install of a rebuild failed"
+        installed "$version" "$@"
+        cmp -s "$folder/fless.txt" "$shipped" || fail "the rebuild lost the shipped fless.txt"
+        current=$rebuilt
     fi
 
-    msiexec /x "$build/$msi" || fail "$round: the uninstall failed"
+    msiexec /x "$current" || fail "$round: the uninstall failed"
     [ -z "$(entries)" ] || fail "$round: the uninstall left the Programs-and-Features entry $(entries)"
     if [ "$round" = edited ]; then
         only_edited_left "the uninstall"
