@@ -23,7 +23,8 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base
-    g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils locales)
+    g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils locales
+    wixl msitools osslsigncode openssl)
 # What `run` configures: the programs alone, which need neither GoogleTest nor Google Benchmark.
 run_cmake_arguments=(-DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF)
 # Sourced, as the tests of the lists above do, it defines only those.

@@ -3,8 +3,8 @@
 
 # The Windows program: its resources, the folder a player runs it from and the installer that lays that folder out.
 
-configure_file(version.rc.in version.rc @ONLY)
-target_sources(tavrino PRIVATE tavrino.rc ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
+tavrino_version_resource(tavrino Tavrino 046E)
+target_sources(tavrino PRIVATE tavrino.rc)
 # The .rc pulls these in by name, which the build's dependency scan does not see.
 set_source_files_properties(tavrino.rc TARGET_DIRECTORY tavrino PROPERTIES
     OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico;${CMAKE_CURRENT_SOURCE_DIR}/tavrino.manifest")
@@ -62,7 +62,8 @@ add_custom_target(tavrino_program_folder
     COMMENT "Laying out the stripped program folder in ${TAVRINO_PROGRAM_FOLDER}" VERBATIM)
 add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
 
-include(signing.cmake OPTIONAL)
+include(signing.cmake)
+include(msi/msi.cmake)
 
 # The installer, tavrino-VERSION-win64.exe, made by `cmake --build BUILD --target tavrino_installer` from
 # installer/tavrino.nsi.in, which the build configures into BUILD/resources/installer/tavrino.nsi, where

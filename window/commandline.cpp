@@ -54,12 +54,17 @@ CommandLine Wrong(std::string problem) {
 
 // An argument as the problem shows it, in UTF-8. Windows hands main() its arguments in the ANSI code page.
 std::string Quoted(std::string_view argument) {
+    // Appended piece by piece: GCC 12 at -O3 takes a literal put in front of a string for an overlapping
+    // copy (-Wrestrict, GCC bug 105329).
+    std::string quoted = "'";
 #ifdef _WIN32
     const QByteArray bytes(argument.data(), static_cast<qsizetype>(argument.size()));
-    return "'" + QString::fromLocal8Bit(bytes).toStdString() + "'";
+    quoted += QString::fromLocal8Bit(bytes).toStdString();
 #else
-    return "'" + std::string(argument) + "'";
+    quoted += argument;
 #endif
+    quoted += '\'';
+    return quoted;
 }
 
 constexpr std::string_view Usage = R"(Usage: tavrino [OPTION]...
@@ -100,11 +105,18 @@ std::string OptionLines(bool x11Only, Platform platform) {
     for (const QtOption& option : QtOptions) {
         if (option.X11Only != x11Only || !OnPlatform(option, platform))
             continue;
-        std::string forms = "  " + std::string(option.Name);
-        if (!option.Value.empty())
-            forms += " " + std::string(option.Value);
-        if (option.WithEquals)
-            forms += ", " + std::string(option.Name) + "=" + std::string(option.Value);
+        std::string forms = "  ";
+        forms += option.Name;
+        if (!option.Value.empty()) {
+            forms += ' ';
+            forms += option.Value;
+        }
+        if (option.WithEquals) {
+            forms += ", ";
+            forms += option.Name;
+            forms += '=';
+            forms += option.Value;
+        }
         text += Entry(forms, option.Meaning, Indent);
     }
     return text;

@@ -1,11 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Lays out the program folder the packages ship into a fresh FOLDER, from build tree BUILD, and strips every
-# program and DLL in it with STRIP: debug information is most of the size of the MinGW runtime and of our programs.
+# Lays out the program folder the packages ship into a fresh FOLDER, from build tree BUILD, stripped: debug
+# information is most of the size of the MinGW runtime and of our programs. The install strips our programs
+# before it signs them, when it does; the DLLs, which it copies as files, are stripped here with STRIP. A strip
+# after the signing would break the signatures.
 #   cmake -DBUILD=... -DFOLDER=... -DSTRIP=... -P stage.cmake
 file(REMOVE_RECURSE ${FOLDER})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${FOLDER} COMMAND_ERROR_IS_FATAL ANY
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${FOLDER} --strip COMMAND_ERROR_IS_FATAL ANY
     OUTPUT_QUIET)
-file(GLOB_RECURSE binaries ${FOLDER}/*.exe ${FOLDER}/*.dll)
-execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB_RECURSE dlls ${FOLDER}/*.dll)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${dlls} COMMAND_ERROR_IS_FATAL ANY)

@@ -14,6 +14,7 @@ installer=$1 version=$2 shipped=$3
 shift 3
 test_name=installer
 . "$(dirname "${BASH_SOURCE[0]}")/installer-support.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/shortcut.sh"
 mib=$((1024 * 1024))
 
 [ -f "$installer" ] || fail "no installer $installer"
@@ -104,13 +105,7 @@ $installed"
 [ -z "$(reg_value "$hklm" DisplayName)" ] || fail "the install for the user wrote $hklm"
 users_menu=$(unix_path "$(windows_env APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")
 [ -f "$users_menu/Tavrino.lnk" ] || fail "no shortcut in the user's Start menu $users_menu"
-start_xvfb
-# start opens the shortcut as Explorer would, in the shortcut's working folder.
-"${runner[@]}" start /unix "$users_menu/Tavrino.lnk" >>"$work/program.log" 2>&1 ||
-    fail "start did not open the shortcut"
-win=$(main_window)
-wait_window "$report_title" 0 >/dev/null && fail "the exception report opened: no fless.txt in the working folder"
-pid=$(xdotool getwindowpid "$win")
+start_from_shortcut "$users_menu/Tavrino.lnk"
 
 # While the quiz runs from the folder, both stop silently with an error and change nothing.
 before=$(snapshot "$folder")
@@ -122,9 +117,7 @@ before=$(snapshot "$folder")
 $(diff <(echo "$before") <(snapshot "$folder"))"
 [ "$(reg_value "$(key CurrentUser)" DisplayName)" = "REG_SZ Tavrino" ] ||
     fail "the uninstaller removed $(key CurrentUser) under a running quiz"
-xdotool windowfocus --sync "$win" key alt+F4
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-await 10 "the quiz did not end after Alt+F4" ended
+close_quiz
 
 quiet_uninstall CurrentUser
 left=$(find "$drive_c" -ipath '*tavrino*')

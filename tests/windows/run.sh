@@ -33,7 +33,8 @@ trap '"$wine/wineserver" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null ||
 # Without address randomization, as the toolchain file's emulator runs every test, and for the same reason.
 setarch x86_64 -R "$wine/wine64" wineboot --init >/dev/null 2>&1
 
-build_into "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTAVRINO_WITH_QT=ON \
+# Release, as the packages ship the programs; the tests run on what is shipped.
+build_into "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTAVRINO_WITH_QT=ON \
     -DCMAKE_FIND_ROOT_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTAVRINO_XPROBE="$xprobe"
 # The desktop's own process, which the first window would otherwise start holding that test's output open, so
