@@ -143,6 +143,14 @@ std::string Claim(Reading reading, std::string_view claim) {
     return (reading == Reading::Mended ? "once the lines above are mended, " : "") + std::string(claim);
 }
 
+bool IsPlace(std::string_view line) {
+    return PlaceSet().Exact(line).has_value();
+}
+
+bool IsRiver(std::string_view line) {
+    return RiverSet().Exact(line).has_value();
+}
+
 std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading) {
     return DiagnoseName(line, PlaceSet(), "place", reading);
 }

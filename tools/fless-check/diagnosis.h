@@ -22,6 +22,11 @@ std::string Claim(Reading reading, std::string_view claim);
 // Each returns nothing when the quiz accepts the line, or else what is wrong with it: the value as stored,
 // the likely reason and the nearest vocabulary entry where there is one.
 
+// Whether the quiz takes a place line, or a "flows into" line, as it stands: when it does, DiagnosePlace or
+// DiagnoseMouthRiver returns nothing. Cheaper than either, for the many lines that are right.
+bool IsPlace(std::string_view line);
+bool IsRiver(std::string_view line);
+
 // A place line (source or mouth): must be one of the built-in places.
 std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading = Reading::Quiz);
 
