@@ -93,7 +93,7 @@ bool Collector::ReadOn() {
 
 const Alignment& Collector::Meant() {
     if (!meant_ || meantLines_ != lines.size()) {
-        meant_ = Align(fits);
+        meant_ = aligner_.Aligned();
         meantLines_ = lines.size();
     }
     return *meant_;

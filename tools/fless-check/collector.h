@@ -30,7 +30,8 @@ public:
     // The line the parser is reading, once the line before it is told.
     long long ReadingLine() const { return lastLine_ + 1; }
 
-    // The lines as the editor meant them (Align), aligned again only when lines have come since.
+    // The lines as the editor meant them (Align), aligned again only when lines have come since, and then
+    // only from where the lines that came can make a difference.
     const Alignment& Meant();
 
     // Whether a line that is not empty comes after the fifteenth record.
@@ -56,6 +57,7 @@ private:
     int wanted_ = 0;
     long long emptyRun_ = 0;
     std::deque<std::string> kept_;
+    Aligner aligner_{fits};
     std::optional<Alignment> meant_;
     std::size_t meantLines_ = 0;
 };
