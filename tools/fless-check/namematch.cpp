@@ -127,16 +127,20 @@ std::optional<std::string_view> NameSet::Nearest(std::string_view text) const {
             letters = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
                 return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
             }));
-        if (std::max(*letters, candidate.size()) - std::min(*letters, candidate.size()) > allowed)
+        // A name no nearer than the best so far changes nothing, so it is counted only that far.
+        if (best && bestDistance == 0)
+            break;
+        const std::size_t limit = best ? std::min(allowed, bestDistance - 1) : allowed;
+        if (std::max(*letters, candidate.size()) - std::min(*letters, candidate.size()) > limit)
             continue;
         if (!folded) {
             folded = Folded(text);
             textLetters = CountLetters(*folded);
         }
-        if (FewestEdits(textLetters, letters_[i]) > allowed)
+        if (FewestEdits(textLetters, letters_[i]) > limit)
             continue;
-        const std::size_t distance = EditDistance(*folded, candidate, allowed);
-        if (distance <= allowed && (!best || distance < bestDistance)) {
+        const std::size_t distance = EditDistance(*folded, candidate, limit);
+        if (distance <= limit) {
             best = names_[i];
             bestDistance = distance;
         }
