@@ -44,7 +44,9 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::
         std::size_t least = row[low - 1];
         for (std::size_t j = low; j <= high; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), over});
+            const std::size_t step =
+                std::min(std::min(above, row[j - 1]) + 1, diagonal + (a[i - 1] != b[j - 1]));
+            row[j] = std::min(step, over);
             diagonal = above;
             least = std::min(least, row[j]);
         }
@@ -67,11 +69,15 @@ Letters CountLetters(const std::u32string& text) {
 }
 
 std::size_t FewestEdits(const Letters& a, const Letters& b) {
-    std::size_t more = 0;
-    std::size_t fewer = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        (a[i] > b[i] ? more : fewer) += a[i] > b[i] ? a[i] - b[i] : b[i] - a[i];
-    return std::max(more, fewer);
+    // Without a branch, so that the classes are summed many at a time: this runs for most names weighed.
+    int more = 0;
+    int fewer = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int difference = a[i] - b[i];
+        more += std::max(difference, 0);
+        fewer += std::max(-difference, 0);
+    }
+    return static_cast<std::size_t>(std::max(more, fewer));
 }
 
 } // namespace
