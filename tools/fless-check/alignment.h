@@ -61,6 +61,11 @@ public:
 
     const std::vector<FileLine>& Source() const { return lines_; }
 
+    // What line `index` looks like, when it has been weighed.
+    const Likeness* Known(std::size_t index) const {
+        return index < likeness_.size() && likeness_[index] ? &*likeness_[index] : nullptr;
+    }
+
 private:
     const std::vector<FileLine>& lines_;
     mutable std::vector<std::optional<Likeness>> likeness_;

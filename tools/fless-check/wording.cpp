@@ -36,17 +36,18 @@ std::string RecordName(int record) {
     return "record " + std::to_string(record) + " (" + std::string(Rivers[record]) + ")";
 }
 
-std::optional<std::string> Diagnose(std::string_view bytes, Slot slot, Reading reading) {
+std::optional<std::string> Diagnose(std::string_view bytes, Slot slot, Reading reading,
+                                    const Likeness* likeness) {
     // The record's own name is held to the river of its record.
     if (slot.Field == 0)
         return DiagnoseRiverName(bytes, slot.Record, reading);
     switch (FieldAt(slot.Field).Value) {
     case tavrino::FieldValue::Place:
-        return DiagnosePlace(bytes, reading);
+        return DiagnosePlace(bytes, reading, likeness);
     case tavrino::FieldValue::Country:
         return DiagnoseCountry(bytes, reading);
     default:
-        return DiagnoseMouthRiver(bytes, reading);
+        return DiagnoseMouthRiver(bytes, reading, likeness);
     }
 }
 
@@ -152,14 +153,16 @@ bool AnyFieldFinding(const std::vector<FileLine>& lines) {
     });
 }
 
-std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment) {
+std::vector<Finding> FieldFindings(const LineFits& fits, const Alignment& alignment) {
+    const std::vector<FileLine>& lines = fits.Source();
     std::vector<Finding> findings;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (const auto& slot = alignment.Slots[i];
             slot && lines[i].Bytes && !Accepted(*lines[i].Bytes, *slot))
             // What a line the quiz files elsewhere would make the quiz do holds once the file is mended.
             if (auto problem =
-                    Diagnose(*lines[i].Bytes, *slot, slot == lines[i].Quiz ? Reading::Quiz : Reading::Mended))
+                    Diagnose(*lines[i].Bytes, *slot, slot == lines[i].Quiz ? Reading::Quiz : Reading::Mended,
+                             fits.Known(i)))
                 findings.push_back({lines[i].Number, RecordName(slot->Record) + ", " +
                                                          FieldName(slot->Field) + ": " + *problem});
     return findings;
