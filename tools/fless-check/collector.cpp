@@ -110,11 +110,8 @@ void Collector::Ended(const tavrino::ParseEnd& parsed) {
         AddEmpty(parsed.LastLine + 1);
 }
 
-void Collector::AddEmpty(long long number) {
+void Collector::AddSkipped(long long number) {
     const long long from = lines.empty() ? 1 : lines.back().Number + 1;
-    // Most lines follow the one before: nothing was skipped.
-    if (from >= number)
-        return;
     for (long long n = std::max(from, number - LongestEmptyRun); n < number; ++n)
         lines.push_back({n, std::string_view()});
 }

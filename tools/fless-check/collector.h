@@ -43,8 +43,13 @@ public:
     std::optional<tavrino::ReadFailure> late; // a failing read that the quiz would not have made
 
 private:
-    // The empty lines the parser skipped before line `number`.
-    void AddEmpty(long long number);
+    // The empty lines the parser skipped before line `number`. Most lines follow the one before: nothing
+    // was skipped, which is told here without a call.
+    void AddEmpty(long long number) {
+        if (lines.empty() || lines.back().Number + 1 < number)
+            AddSkipped(number);
+    }
+    void AddSkipped(long long number);
     // A line read on past where the quiz stops.
     void AddReadOn(long long number, std::string_view bytes, bool madeByLfCr);
     // A copy of a line that the table does not hold, kept while the lines refer to it.
