@@ -80,7 +80,9 @@ struct Walk {
 // The lines in records as the editor meant them: read by the quiz's rules, but where a line too many or too
 // few makes the later lines fit their fields far better once it is taken out or put in, it is.
 // Lines that come at the end later are lined up from where the walk last weighed every line its choices
-// may weigh, so that a file read on in steps is not lined up from its start at every step.
+// may weigh, so that a file read on in steps is not lined up from its start at every step. The lines may
+// only grow at their end, and their last one be given its bytes, as a line after the records is once the
+// parser reads on: no choice before that point weighs it.
 class Aligner {
 public:
     explicit Aligner(const LineFits& fits) : fits_(fits) {}
