@@ -90,18 +90,6 @@ NameSet::NameSet(Names names) : names_(names) {
     }
 }
 
-std::size_t NameSet::Bucket(std::string_view text) {
-    const std::size_t first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    return (text.size() * 7 + first) % std::tuple_size_v<decltype(buckets_)>;
-}
-
-std::optional<std::string_view> NameSet::Exact(std::string_view text) const {
-    for (std::string_view name : buckets_[Bucket(text)])
-        if (name == text)
-            return name;
-    return std::nullopt;
-}
-
 std::optional<std::string_view> NameSet::IgnoringCase(std::string_view text) const {
     // Folding keeps the length of every letter in UTF-8, so only names of the same length can match.
     std::optional<std::u32string> folded;
