@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace flesscheck {
 
@@ -20,12 +21,6 @@ using Lines = std::vector<FileLine>;
 // two records' worth, and more than a single bad value could explain.
 constexpr std::size_t Window = 2 * FieldsPerRecord;
 constexpr int Margin = 3;
-
-// Where the reading stands: the next line, and the field it goes to.
-struct Walk {
-    std::size_t next = 0;
-    Slot slot{1, 0};
-};
 
 void NextSlot(Slot& slot) {
     if (++slot.Field == FieldsPerRecord) {
@@ -183,16 +178,19 @@ int LineFits::operator()(std::size_t index, Slot slot) const {
     }
 }
 
-Alignment Align(const LineFits& fit) {
-    const Lines& lines = fit.Source();
-    Alignment alignment;
+Alignment Aligner::Aligned() {
+    const Lines& lines = fits_.Source();
+    const LineFits& fit = fits_;
+    // Set again below, before it is read.
+    State state = std::move(settled_);
+    Alignment& alignment = state.alignment;
+    Walk& walk = state.walk;
+    std::optional<Walk>& previous = state.previous;
     alignment.Slots.resize(lines.size());
+    state.weighed.resize(lines.size());
     std::vector<std::size_t> nextStart(lines.size() + 1, lines.size());
     for (std::size_t i = lines.size(); i-- > 0;)
         nextStart[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i : nextStart[i + 1];
-    std::vector<bool> weighed(lines.size());
-    Walk walk;
-    std::optional<Walk> previous; // before the line last put into a field, unless a mend came between
     const auto apply = [&](Mend kind) {
         alignment.Steps.push_back({kind == Mend::Extra, walk.next, walk.slot});
         walk = Mended(walk, kind);
@@ -201,21 +199,30 @@ Alignment Align(const LineFits& fit) {
     const auto keepsTheNextRecord = [&](const Walk& at, Mend mend) {
         return KeepsTheNextRecord(lines, nextStart, at, mend);
     };
+    bool settled = false;
+    // Every choice weighs the lines from the one before the walk on, up to Window after it.
+    const auto settle = [&] {
+        if (!settled && walk.next + Window + 1 >= lines.size()) {
+            settled_ = state;
+            settled = true;
+        }
+    };
     while (Ready(lines, walk)) {
+        settle();
         const FileLine& line = lines[walk.next];
         if (LfCrTakenOut(line, walk.slot) && keepsTheNextRecord(walk, Mend::Extra)) {
             apply(Mend::Extra);
             continue;
         }
-        if (!weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
-            weighed[walk.next] = true;
+        if (!state.weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
+            state.weighed[walk.next] = true;
             const Choice choice = Decide(fit, walk, previous);
             if (choice.mend != Mend::None &&
                 keepsTheNextRecord(choice.atPrevious ? *previous : walk, choice.mend)) {
                 if (choice.atPrevious) {
                     walk = *previous;
                     alignment.Slots[walk.next].reset();
-                    weighed[walk.next] = true;
+                    state.weighed[walk.next] = true;
                 }
                 apply(choice.mend);
                 continue;
@@ -226,9 +233,16 @@ Alignment Align(const LineFits& fit) {
         ++walk.next;
         NextSlot(walk.slot);
     }
+    settle();
+    if (!settled)
+        settled_ = state;
     alignment.End = walk.slot;
     alignment.AfterRecords = FirstAfterRecords(lines, walk);
-    return alignment;
+    return std::move(alignment);
+}
+
+Alignment Align(const LineFits& fits) {
+    return Aligner(fits).Aligned();
 }
 
 Alignment QuizReading(const Lines& lines) {

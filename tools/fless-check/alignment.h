@@ -61,13 +61,47 @@ public:
 
     const std::vector<FileLine>& Source() const { return lines_; }
 
+    // What line `index` looks like, when it has been weighed.
+    const Likeness* Known(std::size_t index) const {
+        return index < likeness_.size() && likeness_[index] ? &*likeness_[index] : nullptr;
+    }
+
 private:
     const std::vector<FileLine>& lines_;
     mutable std::vector<std::optional<Likeness>> likeness_;
 };
 
+// Where the reading stands: the next line, and the field it goes to.
+struct Walk {
+    std::size_t next = 0;
+    Slot slot{1, 0};
+};
+
 // The lines in records as the editor meant them: read by the quiz's rules, but where a line too many or too
 // few makes the later lines fit their fields far better once it is taken out or put in, it is.
+// Lines that come at the end later are lined up from where the walk last weighed every line its choices
+// may weigh, so that a file read on in steps is not lined up from its start at every step. The lines may
+// only grow at their end, and their last one be given its bytes, as a line after the records is once the
+// parser reads on: no choice before that point weighs it.
+class Aligner {
+public:
+    explicit Aligner(const LineFits& fits) : fits_(fits) {}
+
+    // The lines as they are now, lined up.
+    Alignment Aligned();
+
+private:
+    struct State {
+        Alignment alignment;
+        std::vector<bool> weighed;
+        Walk walk;
+        std::optional<Walk> previous; // before the line last put into a field, unless a mend came between
+    };
+
+    const LineFits& fits_;
+    State settled_; // no line that comes later can change the walk up to here
+};
+
 Alignment Align(const LineFits& fits);
 
 } // namespace flesscheck

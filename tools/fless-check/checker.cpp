@@ -38,7 +38,7 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     std::vector<Finding> fieldFindings;
     if (AnyFieldFinding(collector.lines)) {
         mended = collector.Meant();
-        fieldFindings = FieldFindings(collector.lines, *mended);
+        fieldFindings = FieldFindings(collector.fits, *mended);
     }
     const Readings readings{collector.lines, quiz, mended ? *mended : quiz};
 

@@ -93,7 +93,7 @@ bool Collector::ReadOn() {
 
 const Alignment& Collector::Meant() {
     if (!meant_ || meantLines_ != lines.size()) {
-        meant_ = Align(fits);
+        meant_ = aligner_.Aligned();
         meantLines_ = lines.size();
     }
     return *meant_;
@@ -110,7 +110,7 @@ void Collector::Ended(const tavrino::ParseEnd& parsed) {
         AddEmpty(parsed.LastLine + 1);
 }
 
-void Collector::AddEmpty(long long number) {
+void Collector::AddSkipped(long long number) {
     const long long from = lines.empty() ? 1 : lines.back().Number + 1;
     for (long long n = std::max(from, number - LongestEmptyRun); n < number; ++n)
         lines.push_back({n, std::string_view()});

@@ -30,7 +30,8 @@ public:
     // The line the parser is reading, once the line before it is told.
     long long ReadingLine() const { return lastLine_ + 1; }
 
-    // The lines as the editor meant them (Align), aligned again only when lines have come since.
+    // The lines as the editor meant them (Align), aligned again only when lines have come since, and then
+    // only from where the lines that came can make a difference.
     const Alignment& Meant();
 
     // Whether a line that is not empty comes after the fifteenth record.
@@ -42,8 +43,13 @@ public:
     std::optional<tavrino::ReadFailure> late; // a failing read that the quiz would not have made
 
 private:
-    // The empty lines the parser skipped before line `number`.
-    void AddEmpty(long long number);
+    // The empty lines the parser skipped before line `number`. Most lines follow the one before: nothing
+    // was skipped, which is told here without a call.
+    void AddEmpty(long long number) {
+        if (lines.empty() || lines.back().Number + 1 < number)
+            AddSkipped(number);
+    }
+    void AddSkipped(long long number);
     // A line read on past where the quiz stops.
     void AddReadOn(long long number, std::string_view bytes, bool madeByLfCr);
     // A copy of a line that the table does not hold, kept while the lines refer to it.
@@ -56,6 +62,7 @@ private:
     int wanted_ = 0;
     long long emptyRun_ = 0;
     std::deque<std::string> kept_;
+    Aligner aligner_{fits};
     std::optional<Alignment> meant_;
     std::size_t meantLines_ = 0;
 };

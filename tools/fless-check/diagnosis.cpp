@@ -107,7 +107,8 @@ std::string NothingLeft(std::string_view line, std::string_view wanted) {
 }
 
 std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names, std::string_view kind,
-                                        Reading reading) {
+                                        Reading reading,
+                                        const std::optional<std::optional<std::string_view>>& nearest) {
     if (names.Exact(line))
         return std::nullopt;
     if (line.empty())
@@ -124,7 +125,7 @@ std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& na
             cleaned.reasons.push_back(Not(*other, kind));
         else {
             cleaned.reasons.push_back("is not a known " + std::string(kind));
-            match = names.Nearest(cleaned.Text());
+            match = nearest ? *nearest : names.Nearest(cleaned.Text());
         }
     }
     std::string problem = shown + " " + Listed(cleaned.reasons);
@@ -143,12 +144,23 @@ std::string Claim(Reading reading, std::string_view claim) {
     return (reading == Reading::Mended ? "once the lines above are mended, " : "") + std::string(claim);
 }
 
-std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading) {
-    return DiagnoseName(line, PlaceSet(), "place", reading);
+bool IsPlace(std::string_view line) {
+    return PlaceSet().Exact(line).has_value();
 }
 
-std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading) {
-    return DiagnoseName(line, RiverSet(), "river", reading);
+bool IsRiver(std::string_view line) {
+    return RiverSet().Exact(line).has_value();
+}
+
+std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading, const Likeness* likeness) {
+    return DiagnoseName(line, PlaceSet(), "place", reading,
+                        likeness ? likeness->NearestPlace : std::optional<std::optional<std::string_view>>());
+}
+
+std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading,
+                                              const Likeness* likeness) {
+    return DiagnoseName(line, RiverSet(), "river", reading,
+                        likeness ? likeness->NearestRiver : std::optional<std::optional<std::string_view>>());
 }
 
 std::optional<std::string> DiagnoseCountry(std::string_view line, Reading reading) {
@@ -232,10 +244,16 @@ Likeness LooksLike(std::string_view line) {
         (text.size() == 1 && !tavrino::DecodeCountry(upper).empty()) || CountrySet().IgnoringCase(text);
     if (likeness.Country || text.size() == 1)
         return likeness;
-    likeness.Place = PlaceSet().IgnoringCase(text) || PlaceSet().Nearest(text);
+    likeness.Place = PlaceSet().IgnoringCase(text).has_value();
+    if (!likeness.Place) {
+        likeness.NearestPlace = PlaceSet().Nearest(text);
+        likeness.Place = likeness.NearestPlace->has_value();
+    }
     likeness.River = RiverSet().IgnoringCase(text);
-    if (!likeness.River)
-        likeness.River = RiverSet().Nearest(text);
+    if (!likeness.River) {
+        likeness.NearestRiver = RiverSet().Nearest(text);
+        likeness.River = *likeness.NearestRiver;
+    }
     return likeness;
 }
 

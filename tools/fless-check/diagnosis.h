@@ -22,11 +22,21 @@ std::string Claim(Reading reading, std::string_view claim);
 // Each returns nothing when the quiz accepts the line, or else what is wrong with it: the value as stored,
 // the likely reason and the nearest vocabulary entry where there is one.
 
-// A place line (source or mouth): must be one of the built-in places.
-std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading = Reading::Quiz);
+// Whether the quiz takes a place line, or a "flows into" line, as it stands: when it does, DiagnosePlace or
+// DiagnoseMouthRiver returns nothing. Cheaper than either, for the many lines that are right.
+bool IsPlace(std::string_view line);
+bool IsRiver(std::string_view line);
+
+struct Likeness;
+
+// A place line (source or mouth): must be one of the built-in places. `likeness`, the line's LooksLike when
+// it is at hand, saves looking for the nearest name again.
+std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading = Reading::Quiz,
+                                         const Likeness* likeness = nullptr);
 
 // A "flows into" line: must be one of the built-in rivers.
-std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading = Reading::Quiz);
+std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading = Reading::Quiz,
+                                              const Likeness* likeness = nullptr);
 
 // A country line: must be a one-letter code alone on the line.
 std::optional<std::string> DiagnoseCountry(std::string_view line, Reading reading = Reading::Quiz);
@@ -42,6 +52,9 @@ struct Likeness {
     bool Country = false;
     std::optional<std::string_view> River; // the river of the vocabulary it is nearest to
     bool Exact = false;                    // the line as it stands is such a name, or a country code
+    // The nearest place and river to the line, cleaned, once they have been looked for.
+    std::optional<std::optional<std::string_view>> NearestPlace;
+    std::optional<std::optional<std::string_view>> NearestRiver;
 };
 Likeness LooksLike(std::string_view line);
 

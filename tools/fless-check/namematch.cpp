@@ -44,7 +44,9 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::
         std::size_t least = row[low - 1];
         for (std::size_t j = low; j <= high; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), over});
+            const std::size_t step =
+                std::min(std::min(above, row[j - 1]) + 1, diagonal + (a[i - 1] != b[j - 1]));
+            row[j] = std::min(step, over);
             diagonal = above;
             least = std::min(least, row[j]);
         }
@@ -67,11 +69,15 @@ Letters CountLetters(const std::u32string& text) {
 }
 
 std::size_t FewestEdits(const Letters& a, const Letters& b) {
-    std::size_t more = 0;
-    std::size_t fewer = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        (a[i] > b[i] ? more : fewer) += a[i] > b[i] ? a[i] - b[i] : b[i] - a[i];
-    return std::max(more, fewer);
+    // Without a branch, so that the classes are summed many at a time: this runs for most names weighed.
+    int more = 0;
+    int fewer = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int difference = a[i] - b[i];
+        more += std::max(difference, 0);
+        fewer += std::max(-difference, 0);
+    }
+    return static_cast<std::size_t>(std::max(more, fewer));
 }
 
 } // namespace
@@ -82,18 +88,6 @@ NameSet::NameSet(Names names) : names_(names) {
         folded_.push_back(Folded(name));
         letters_.push_back(CountLetters(folded_.back()));
     }
-}
-
-std::size_t NameSet::Bucket(std::string_view text) {
-    const std::size_t first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    return (text.size() * 7 + first) % std::tuple_size_v<decltype(buckets_)>;
-}
-
-std::optional<std::string_view> NameSet::Exact(std::string_view text) const {
-    for (std::string_view name : buckets_[Bucket(text)])
-        if (name == text)
-            return name;
-    return std::nullopt;
 }
 
 std::optional<std::string_view> NameSet::IgnoringCase(std::string_view text) const {
@@ -127,16 +121,20 @@ std::optional<std::string_view> NameSet::Nearest(std::string_view text) const {
             letters = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
                 return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
             }));
-        if (std::max(*letters, candidate.size()) - std::min(*letters, candidate.size()) > allowed)
+        // A name no nearer than the best so far changes nothing, so it is counted only that far.
+        if (best && bestDistance == 0)
+            break;
+        const std::size_t limit = best ? std::min(allowed, bestDistance - 1) : allowed;
+        if (std::max(*letters, candidate.size()) - std::min(*letters, candidate.size()) > limit)
             continue;
         if (!folded) {
             folded = Folded(text);
             textLetters = CountLetters(*folded);
         }
-        if (FewestEdits(textLetters, letters_[i]) > allowed)
+        if (FewestEdits(textLetters, letters_[i]) > limit)
             continue;
-        const std::size_t distance = EditDistance(*folded, candidate, allowed);
-        if (distance <= allowed && (!best || distance < bestDistance)) {
+        const std::size_t distance = EditDistance(*folded, candidate, limit);
+        if (distance <= limit) {
             best = names_[i];
             bestDistance = distance;
         }

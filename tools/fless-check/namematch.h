@@ -25,8 +25,13 @@ class NameSet {
 public:
     explicit NameSet(Names names);
 
-    // The entry that equals text byte for byte.
-    std::optional<std::string_view> Exact(std::string_view text) const;
+    // The entry that equals text byte for byte. Here, so that a caller inlines it: every line is looked up.
+    std::optional<std::string_view> Exact(std::string_view text) const {
+        for (std::string_view name : buckets_[Bucket(text)])
+            if (name == text)
+                return name;
+        return std::nullopt;
+    }
     Names All() const { return names_; }
 
     // The entry that equals text once upper and lower case are taken as the same (ASCII and the accented
@@ -38,7 +43,10 @@ public:
     std::optional<std::string_view> Nearest(std::string_view text) const;
 
 private:
-    static std::size_t Bucket(std::string_view text);
+    static std::size_t Bucket(std::string_view text) {
+        const std::size_t first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+        return (text.size() * 7 + first) % std::tuple_size_v<decltype(buckets_)>;
+    }
 
     Names names_;
     std::array<std::vector<std::string_view>, 64> buckets_;

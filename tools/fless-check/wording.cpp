@@ -3,6 +3,7 @@
 
 #include "tools/fless-check/wording.h"
 
+#include "data/riverparser.h"
 #include "data/riverrecords.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/diagnosis.h"
@@ -35,17 +36,32 @@ std::string RecordName(int record) {
     return "record " + std::to_string(record) + " (" + std::string(Rivers[record]) + ")";
 }
 
-std::optional<std::string> Diagnose(std::string_view bytes, Slot slot, Reading reading) {
+std::optional<std::string> Diagnose(std::string_view bytes, Slot slot, Reading reading,
+                                    const Likeness* likeness) {
     // The record's own name is held to the river of its record.
     if (slot.Field == 0)
         return DiagnoseRiverName(bytes, slot.Record, reading);
     switch (FieldAt(slot.Field).Value) {
     case tavrino::FieldValue::Place:
-        return DiagnosePlace(bytes, reading);
+        return DiagnosePlace(bytes, reading, likeness);
     case tavrino::FieldValue::Country:
         return DiagnoseCountry(bytes, reading);
     default:
-        return DiagnoseMouthRiver(bytes, reading);
+        return DiagnoseMouthRiver(bytes, reading, likeness);
+    }
+}
+
+// Whether the quiz takes the line in that slot as it stands, which Diagnose would find nothing wrong with.
+bool Accepted(std::string_view bytes, Slot slot) {
+    if (slot.Field == 0)
+        return bytes == Rivers[slot.Record];
+    switch (FieldAt(slot.Field).Value) {
+    case tavrino::FieldValue::Place:
+        return IsPlace(bytes);
+    case tavrino::FieldValue::Country:
+        return !tavrino::DecodeCountry(bytes).empty();
+    default:
+        return IsRiver(bytes);
     }
 }
 
@@ -133,17 +149,20 @@ std::vector<Finding> StepFindings(const Readings& readings) {
 
 bool AnyFieldFinding(const std::vector<FileLine>& lines) {
     return std::any_of(lines.begin(), lines.end(), [](const FileLine& line) {
-        return line.Quiz && line.Bytes && Diagnose(*line.Bytes, *line.Quiz, Reading::Quiz);
+        return line.Quiz && line.Bytes && !Accepted(*line.Bytes, *line.Quiz);
     });
 }
 
-std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment) {
+std::vector<Finding> FieldFindings(const LineFits& fits, const Alignment& alignment) {
+    const std::vector<FileLine>& lines = fits.Source();
     std::vector<Finding> findings;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (const auto& slot = alignment.Slots[i]; slot && lines[i].Bytes)
+        if (const auto& slot = alignment.Slots[i];
+            slot && lines[i].Bytes && !Accepted(*lines[i].Bytes, *slot))
             // What a line the quiz files elsewhere would make the quiz do holds once the file is mended.
             if (auto problem =
-                    Diagnose(*lines[i].Bytes, *slot, slot == lines[i].Quiz ? Reading::Quiz : Reading::Mended))
+                    Diagnose(*lines[i].Bytes, *slot, slot == lines[i].Quiz ? Reading::Quiz : Reading::Mended,
+                             fits.Known(i)))
                 findings.push_back({lines[i].Number, RecordName(slot->Record) + ", " +
                                                          FieldName(slot->Field) + ": " + *problem});
     return findings;

@@ -27,7 +27,7 @@ std::vector<Finding> StepFindings(const Readings& readings);
 bool AnyFieldFinding(const std::vector<FileLine>& lines);
 
 // What is wrong with the value of each line that the alignment files.
-std::vector<Finding> FieldFindings(const std::vector<FileLine>& lines, const Alignment& alignment);
+std::vector<Finding> FieldFindings(const LineFits& fits, const Alignment& alignment);
 
 // What the quiz lacks when the lines run out before the fifteenth record is full, on line endLine.
 void EndFindings(const Readings& readings, long long endLine, std::vector<Finding>& findings);
