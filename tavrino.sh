@@ -84,7 +84,7 @@ test)
     install_missing "${test_packages[@]}"
     # The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
     build_into "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCH=ON
-    "$root/tests/windows/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
+    "$root/tests/wine/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
     "$root/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON

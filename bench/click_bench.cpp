@@ -7,7 +7,7 @@
 // DIRECTORY holds the fless.txt the quiz reads when it is created.
 #include "data/vocabulary.h"
 #include "quiz/form.h"
-#include "tests/quiz/memory_form.h"
+#include "tests/support/memoryform.h"
 #include "window/application.h"
 #include "window/tavrino.h"
 

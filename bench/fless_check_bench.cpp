@@ -11,7 +11,7 @@
 //             country codes, trailing blanks, and lines too many and too few
 // CheckRivers/NAME is the checker, ParseRivers/NAME the quiz's parser; report_bytes is the size of the report
 // fless-check prints for the file.
-#include "data/memorysource.h"
+#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/report.h"

@@ -21,14 +21,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and their discovery run the Windows programs under Wine, in a prefix of the build tree, quietly and
-# without the Mono and Gecko installers that a fresh prefix would otherwise offer, nor the menu entries of the
-# host's desktop that Wine would make for an installed program's shortcuts.
+# Tests and their discovery run the Windows programs under Wine, in a prefix of the build tree, with the settings
+# of wine.env.
 find_program(TAVRINO_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
-# Wine names the host's files in the encoding of the host's locale: a UTF-8 one keeps every Windows file name
-# (such as the tests' "Flëss-Łëtzebuerg.txt") representable, whatever locale the build runs in.
-set(TAVRINO_WINE_ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= LC_ALL=C.UTF-8)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/wine.env wine_settings REGEX "^[A-Z_]+=")
+set(TAVRINO_WINE_ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix ${wine_settings})
 # setarch -R: Debian's wine64 has no preloader, so a randomized brk heap can cover the page Wine needs at
 # 0x7ffe0000 and the program fails to start (about 1 start in 8,000); the processes it starts inherit this.
 if(TAVRINO_WINE64 AND NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)

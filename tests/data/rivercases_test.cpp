@@ -3,7 +3,7 @@
 
 // Each case goes through the parser from memory, cut into chunks of several sizes, and through ReadRivers
 // from a real fless.txt; every path must give the same table.
-#include "data/memorysource.h"
+#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "data/rivers.h"
 #include "tests/support/recordingobserver.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "data/ioerrors.h"
-#include "data/memorysource.h"
+#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "tests/support/recordingobserver.h"
 #include "tests/support/riverfiles.h"

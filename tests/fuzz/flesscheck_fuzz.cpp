@@ -4,7 +4,7 @@
 // Feeds arbitrary bytes to fless-check's checker, cut into reads of arbitrary size, and holds its findings to
 // what the reference parse says the quiz reads: each claim about the quiz is true of it, the findings come in
 // the order of their lines, each is one line, and a file that the quiz reads whole and right has none.
-#include "data/memorysource.h"
+#include "tests/support/memorysource.h"
 #include "data/vocabulary.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/fuzz/parsechecks.h"

@@ -3,7 +3,7 @@
 
 // Feeds arbitrary bytes to the river parser, cut into reads of arbitrary size, and holds every result to
 // the invariants of a river table and to the reference parse.
-#include "data/memorysource.h"
+#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/fuzz/parsechecks.h"

@@ -4,7 +4,7 @@
 #include "quiz/form.h"
 #include "quiz/random.h"
 #include "tests/quiz/kinds.h"
-#include "tests/quiz/memory_form.h"
+#include "tests/support/memoryform.h"
 #include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 

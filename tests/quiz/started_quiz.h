@@ -5,7 +5,7 @@
 
 #include "data/vocabulary.h"
 #include "quiz/random.h"
-#include "tests/quiz/memory_form.h"
+#include "tests/support/memoryform.h"
 #include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"
 

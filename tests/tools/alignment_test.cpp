@@ -3,7 +3,7 @@
 
 // The lines in the fields the quiz puts them in, and in the fields the editor meant, over lines gathered by
 // the quiz's own parser.
-#include "data/memorysource.h"
+#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "tests/support/riverfiles.h"
 #include "tools/fless-check/alignment.h"

@@ -5,7 +5,7 @@
 # Debian ships no Qt for MinGW, but it ships Qt's source: this fetches the source of exactly the installed
 # qt6-base-dev and cross-builds the part of qtbase the quiz needs, with Debian's own Qt as the host tools.
 # The result is kept under ${XDG_CACHE_HOME:-$HOME/.cache}/tavrino/, keyed by the version and the options.
-#   tests/windows/qt-for-windows.sh      progress on stderr, the folder on stdout
+#   tests/wine/qt-for-windows.sh      progress on stderr, the folder on stdout
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

@@ -6,7 +6,7 @@
 # output of failing tests only, and one line at the end.
 # tavrino.sh's test command runs it after installing the packages it needs (MinGW-w64, Wine, googletest, ...)
 # and after the Linux build, whose xprobe reads what the X server shows.
-#   tests/windows/run.sh BUILD_DIR XPROBE
+#   tests/wine/run.sh BUILD_DIR XPROBE
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -17,11 +17,13 @@ mkdir -p "${1:?usage: $0 BUILD_DIR XPROBE}"
 dir=$(cd "$1" && pwd)
 xprobe=$(realpath "${2:?usage: $0 BUILD_DIR XPROBE}")
 wine=/usr/lib/wine
-qt=$("$root/tests/windows/qt-for-windows.sh")
+qt=$("$root/tests/wine/qt-for-windows.sh")
 
-# The same settings as the toolchain file gives the tests: quiet, no Mono or Gecko installer dialogs, no menu
-# entries on the host's desktop, and a UTF-8 locale, in which Wine can name every file.
-export WINEPREFIX=$dir/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= LC_ALL=C.UTF-8
+# The settings the toolchain file gives the tests, in the prefix it gives them.
+export WINEPREFIX=$dir/wine-prefix
+while IFS= read -r setting; do
+    if [[ $setting =~ ^[A-Z_]+= ]]; then export "${setting?}"; fi
+done <"$root/cmake/wine.env"
 mkdir -p "$WINEPREFIX"
 # The window tests draw on this display; the end-to-end ones start displays of their own.
 start_display "$dir" || { echo "windows: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "data/memorysource.h"
+#include "tests/support/memorysource.h"
 
 #include <algorithm>
 
