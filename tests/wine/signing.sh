@@ -61,6 +61,8 @@ signed "$folder/Uninstall.exe"
 "${runner[@]}" "$folder/Uninstall.exe" /S /CurrentUser '_?=C:\SignedTavrino' >>"$work/install.log" 2>&1 ||
     fail "the signed uninstaller failed: $(cat "$work/install.log")"
 rm -rf "$folder"
+left=$(find "$WINEPREFIX/drive_c" -ipath '*tavrino*')
+[ -z "$left" ] || fail "the signed uninstaller left: $left"
 # The password was read from its file alone.
 if grep -rlF "$password" "$tree" "$work/build.log" >"$work/leaks" 2>/dev/null; then
     fail "the password shows in: $(cat "$work/leaks")"
