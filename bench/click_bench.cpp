@@ -5,10 +5,10 @@
 // Qt's offscreen platform:
 //   click_bench DIRECTORY [benchmark flags]
 // DIRECTORY holds the fless.txt the quiz reads when it is created.
+#include "app/application.h"
 #include "data/vocabulary.h"
 #include "quiz/form.h"
 #include "tests/support/memoryform.h"
-#include "window/application.h"
 #include "window/tavrino.h"
 
 #include <benchmark/benchmark.h>

@@ -8,10 +8,10 @@
 #include "ui_tavrino.h"
 #include "window/announcer.h"
 #include "window/fieldaccessible.h"
+#include "window/guarded.h"
 #include "window/keyboard.h"
 #include "window/lettering.h"
 #include "window/menubarstyle.h"
-#include "window/report.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -7,8 +7,8 @@
 #include "data/ioerrors.h"
 #include "data/rivers.h"
 #include "tools/fless-check/checker.h"
-#include "tools/fless-check/commandline.h"
 #include "tools/fless-check/report.h"
+#include "tools/fless-check/utf8console.h"
 
 #include <iostream>
 #include <string>

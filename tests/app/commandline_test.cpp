@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/commandline.h"
+#include "app/commandline.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +252,7 @@ std::string InAnsiCodePage(const std::wstring& text) {
 
 TEST(CommandLineOnWindows, AnswersInAMessageBoxWithTheSameExitStatuses) {
     EXPECT_EQ(AnswerInBox({"--help"}), 0);
-    EXPECT_EQ(seen.Caption, L"tavrino_report_tests");
+    EXPECT_EQ(seen.Caption, L"tavrino_app_tests");
     EXPECT_EQ(seen.Text, Wide(HelpText(Platform::Windows)));
 
     EXPECT_EQ(AnswerInBox({"--version"}), 0);

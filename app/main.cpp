@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/application.h"
-#include "window/commandline.h"
+#include "app/application.h"
+#include "app/commandline.h"
 #include "window/tavrino.h"
 
 int main(int argc, char* argv[]) {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/commandline.h"
+#include "app/commandline.h"
 
+#include "app/exitstatus.h"
 #include "console/written.h"
-#include "window/exitstatus.h"
 
 #include <algorithm>
 #include <iostream>

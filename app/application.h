@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/exitstatus.h"
+#include "app/exitstatus.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -14,7 +14,8 @@
 namespace tavrino {
 
 // The application object; its additions are the nets for exceptions that nothing else caught: one around
-// event delivery, and from its construction on, the report for an exception that would end the program.
+// event delivery, and from its construction on, the report for an exception that escapes a window's handler
+// and for one that would end the program.
 // Its windows follow the desktop's scale factor, unrounded (see application.cpp), and carry the quiz's icon.
 class TavrinoApplication : public QApplication {
 public:

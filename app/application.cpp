@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/application.h"
+#include "app/application.h"
 
+#include "app/exceptionreport.h"
+#include "window/guarded.h"
 #include "window/lettering.h"
-#include "window/report.h"
 
 #include <QIcon>
 #include <QStandardPaths>
@@ -83,6 +84,7 @@ QIcon QuizIcon() {
 TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(WhileQtStarts(argc), argv) {
     qInstallMessageHandler(qtMessageHandler);
     std::set_terminate(ReportUncaughtException);
+    SetExceptionReporter(ReportException);
     SetTextFamilies();
     // On Wayland the compositor finds the icon and the entry in the menus by this name; X11 gets the icon
     // itself. An icon given with -qwindowicon stays.

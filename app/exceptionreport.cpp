@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/report.h"
+#include "app/exceptionreport.h"
 
-#include "window/exitstatus.h"
+#include "app/exitstatus.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/fless-check/commandline.h"
+#include "tools/fless-check/utf8console.h"
 
 namespace flesscheck {
 

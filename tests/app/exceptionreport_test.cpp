@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/application.h"
+#include "app/application.h"
+#include "app/exceptionreport.h"
 #include "window/lettering.h"
-#include "window/report.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,7 +104,7 @@ TEST(ReportText, MessageBecomesASentenceFollowedByTheChoices) {
 TEST(Report, ShowsOkThenAbortWithOkAsDefaultAndEscapeAsOk) {
     bool checked = false;
     WhenReportOpens([&](QMessageBox* box) {
-        EXPECT_EQ(box->windowTitle(), "tavrino_report_tests");
+        EXPECT_EQ(box->windowTitle(), "tavrino_app_tests");
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         EXPECT_EQ(box->text(), ReportText("File not found"));
         const QList<QAbstractButton*> buttons = box->buttons();

@@ -14,15 +14,6 @@ namespace tavrino {
 // Returns after OK; after Abort, or when a report is already open, the process ends with exit code 1.
 void ReportException(std::exception_ptr error);
 
-// Runs a handler so that no exception unwinds into Qt: whatever escapes goes to the report.
-template <typename Handler> void Guarded(Handler&& handler) {
-    try {
-        handler();
-    } catch (...) {
-        ReportException(std::current_exception());
-    }
-}
-
 // The report's text: the message as a sentence, a blank line, then what OK and Abort do.
 QString ReportText(const std::string& message);
 

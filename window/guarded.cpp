@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/guarded.h"
+
+namespace tavrino {
+
+namespace {
+
+ExceptionReporter installedReporter = nullptr;
+
+} // namespace
+
+void SetExceptionReporter(ExceptionReporter reporter) {
+    installedReporter = reporter;
+}
+
+void ReportEscapedException(std::exception_ptr error) {
+    if (!installedReporter)
+        std::terminate();
+    installedReporter(error);
+}
+
+} // namespace tavrino
