@@ -72,13 +72,13 @@ run)
     # Only the programs: the quiz and fless-check.
     build_into "$build" "${run_cmake_arguments[@]}"
     if ! display_reachable; then
-        echo "Built $build/window/tavrino, but there is no display to start it on" \
+        echo "Built $build/app/tavrino, but there is no display to start it on" \
             "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}')." >&2
         exit 1
     fi
     # The quiz reads fless.txt from its current directory.
     cd "$root/resources"
-    exec "$build/window/tavrino"
+    exec "$build/app/tavrino"
     ;;
 test)
     install_missing "${test_packages[@]}"
