@@ -4,7 +4,7 @@
 # Makes the MSI OUTPUT of version VERSION from the program folder FOLDER with wixl: the folder's files but fless.txt
 # go into a fragment of their own, tavrino.wxs lays out the rest, and msibuild adds what wixl cannot write.
 #   cmake -DWIXL=... -DWIXL_HEAT=... -DMSIBUILD=... -DFOLDER=... -DICON=... -DCUSTOM_ACTIONS=... -DVERSION=...
-#         -DOUTPUT=... -P make-msi.cmake
+#         -DPUBLISHER=... -DOUTPUT=... -P make-msi.cmake
 set(work ${OUTPUT}.work)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
@@ -21,7 +21,7 @@ get_filename_component(icon ${ICON} NAME)
 get_filename_component(custom_actions ${CUSTOM_ACTIONS} NAME)
 file(RELATIVE_PATH folder ${work} ${FOLDER})
 execute_process(COMMAND ${WIXL} -a x64 -D Version=${VERSION} -D Folder=${folder} -D Win64=yes -D Icon=${icon}
-    -D CustomActions=${custom_actions} -o tavrino.msi ${CMAKE_CURRENT_LIST_DIR}/tavrino.wxs program.wxs
+    -D CustomActions=${custom_actions} -D "Publisher=${PUBLISHER}" -o tavrino.msi ${CMAKE_CURRENT_LIST_DIR}/tavrino.wxs program.wxs
     WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 # The UpgradeCode of tavrino.wxs, for the upgrade's row below, which is replaced since the table's key holds its
 # attributes.

@@ -52,7 +52,8 @@ endif()
 add_custom_target(tavrino_msi
     COMMAND ${CMAKE_COMMAND} -DWIXL=${TAVRINO_WIXL} -DWIXL_HEAT=${TAVRINO_WIXL_HEAT} -DMSIBUILD=${TAVRINO_MSIBUILD}
         -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DICON=${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico
-        -DCUSTOM_ACTIONS=$<TARGET_FILE:tavrino_msi_actions> -DVERSION=${PROJECT_VERSION} -DOUTPUT=${msi}
+        -DCUSTOM_ACTIONS=$<TARGET_FILE:tavrino_msi_actions> -DVERSION=${PROJECT_VERSION}
+        "-DPUBLISHER=${TAVRINO_PUBLISHER}" -DOUTPUT=${msi}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/msi/make-msi.cmake
     ${msi_sign}
     COMMENT "Making ${msi}"
