@@ -86,13 +86,14 @@ bool Anchors(const FileLine& line) {
 // Whether a mend at walk leaves the first record that the quiz starts from there where the quiz reads it,
 // when that record's first line names its river. A single line in its right place can be chance, but the
 // next record's first line in its place means the quiz is in step, and no guess at what the editor meant
-// may move it. recordStarts are the lines that the quiz reads as the first of a record, in order.
-bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& recordStarts, const Walk& at,
+// may move it. nextStart[i] is the first line from line i on that the quiz reads as the first of a record,
+// or None.
+constexpr std::size_t None = static_cast<std::size_t>(-1);
+bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& nextStart, const Walk& at,
                         Mend mend) {
-    const auto next = std::lower_bound(recordStarts.begin(), recordStarts.end(), at.next);
-    if (next == recordStarts.end() || !Anchors(lines[*next]))
+    const std::size_t start = at.next < nextStart.size() ? nextStart[at.next] : None;
+    if (start == None || !Anchors(lines[start]))
         return true;
-    const std::size_t start = *next;
     Walk walk = Mended(at, mend);
     while (Ready(lines, walk) && walk.next <= start) {
         const FileLine& line = lines[walk.next];
@@ -149,8 +150,8 @@ std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& wal
     return static_cast<std::size_t>(after - lines.begin());
 }
 
-// How well a value of these kinds fits the slot's field: `fits` when it is of the field's kind, and one more
-// for the record's own river as its name; -1 when it is of another kind.
+// How well a value of these kinds fits the slot's field, as LineFits tells: `fits` when it is of the field's
+// kind, and one more for the record's own river as its name; -1 when it is of another kind.
 int FitOf(Slot slot, bool place, bool country, bool river, bool ownRiver, int fits) {
     if (slot.Field == 0)
         return ownRiver ? fits + 1 : river ? fits : -1;
@@ -168,18 +169,12 @@ int FitOf(Slot slot, bool place, bool country, bool river, bool ownRiver, int fi
 
 LineFits::LineFits(const std::vector<FileLine>& lines) : lines_(lines) {}
 
-int LineFits::operator()(std::size_t index, Slot slot) const {
+int LineFits::Weighed(std::size_t index, Slot slot) const {
     const FileLine& line = lines_[index];
     if (!line.Bytes)
         return 0;
     if (line.Bytes->empty())
         return -1;
-    if (const auto& word = line.Exact) {
-        const bool river = word->Value == tavrino::FieldValue::River;
-        return FitOf(slot, word->Value == tavrino::FieldValue::Place,
-                     word->Value == tavrino::FieldValue::Country, river, river && word->River == slot.Record,
-                     2);
-    }
     if (likeness_.size() <= index)
         likeness_.resize(lines_.size());
     if (!likeness_[index])
@@ -217,20 +212,27 @@ const Alignment& Aligner::Aligned() {
     alignment_.Slots.reserve(lines.capacity());
     weighed_.reserve(lines.capacity());
     alignment_.Steps.reserve(tavrino::AskedRivers * FieldsPerRecord);
-    recordStarts_.reserve(tavrino::AskedRivers);
     undo_.reserve(4 * Window);
     alignment_.Slots.resize(lines.size());
     weighed_.resize(lines.size());
-    for (; linesSeen_ < lines.size(); ++linesSeen_)
-        if (lines[linesSeen_].Quiz && lines[linesSeen_].Quiz->Field == 0)
-            recordStarts_.push_back(linesSeen_);
+    // Only the lines that came since are looked at: the lines before them that have a record start after
+    // them keep it.
+    const std::size_t seen = nextStart_.size();
+    nextStart_.resize(lines.size(), None);
+    for (std::size_t i = lines.size(); i-- > seen;)
+        nextStart_[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i
+                        : i + 1 < lines.size()                     ? nextStart_[i + 1]
+                                                                   : None;
+    if (seen < lines.size() && nextStart_[seen] != None)
+        for (std::size_t i = seen; i-- > 0 && nextStart_[i] == None;)
+            nextStart_[i] = nextStart_[seen];
     const auto apply = [&](Mend kind) {
         alignment_.Steps.push_back({kind == Mend::Extra, walk_.next, walk_.slot});
         walk_ = Mended(walk_, kind);
         previous_.reset();
     };
     const auto keepsTheNextRecord = [&](const Walk& at, Mend mend) {
-        return KeepsTheNextRecord(lines, recordStarts_, at, mend);
+        return KeepsTheNextRecord(lines, nextStart_, at, mend);
     };
     // Every choice weighs the lines from the one before the walk on, up to Window after it.
     const auto settle = [&] {

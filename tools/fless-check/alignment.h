@@ -73,7 +73,18 @@ public:
     // When line `index` looks like what the slot's field holds, +1, or +2 when it is spelt right, and one
     // more for the record's own river name; -1 when it is empty or looks like something else, 0 when it
     // looks like nothing known.
-    int operator()(std::size_t index, Slot slot) const;
+    int operator()(std::size_t index, Slot slot) const {
+        // A name or code as it stands is told by what it is alone, here, so that it is inlined: a line that
+        // is right is weighed on every walk over it.
+        if (const auto& word = lines_[index].Exact) {
+            if (slot.Field > 0)
+                return word->Value == tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value
+                           ? 2
+                           : -1;
+            return word->Value != tavrino::FieldValue::River ? -1 : word->River == slot.Record ? 3 : 2;
+        }
+        return Weighed(index, slot);
+    }
 
     const std::vector<FileLine>& Source() const { return lines_; }
 
@@ -84,6 +95,9 @@ public:
     }
 
 private:
+    // The fit of a line that is no name or code as it stands, by what it looks like.
+    int Weighed(std::size_t index, Slot slot) const;
+
     const std::vector<FileLine>& lines_;
     mutable std::vector<std::optional<Likeness>> likeness_;
 };
@@ -139,9 +153,8 @@ private:
     std::vector<char>
         weighed_; // whether the line was weighed for a mend, as a byte: it is read on every line
     Walk walk_;
-    std::optional<Walk> previous_; // before the line last put into a field, unless a mend came between
-    std::vector<std::size_t> recordStarts_; // the lines the quiz reads as the first of a record
-    std::size_t linesSeen_ = 0;
+    std::optional<Walk> previous_;       // before the line last put into a field, unless a mend came between
+    std::vector<std::size_t> nextStart_; // per line, the first line from it on that starts a quiz record
     // No line that comes later can change the walk up to here; what the walk changed after it is undone
     // before the walk goes on from there.
     std::optional<Settled> settled_;
