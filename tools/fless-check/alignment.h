@@ -150,8 +150,8 @@ private:
 
     const LineFits& fits_;
     Alignment alignment_;
-    std::vector<char>
-        weighed_; // whether the line was weighed for a mend, as a byte: it is read on every line
+    // Per line, whether it was weighed for a mend: a byte, as it is read on every line.
+    std::vector<char> weighed_;
     Walk walk_;
     std::optional<Walk> previous_;       // before the line last put into a field, unless a mend came between
     std::vector<std::size_t> nextStart_; // per line, the first line from it on that starts a quiz record

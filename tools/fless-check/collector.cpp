@@ -135,18 +135,19 @@ void Collector::AddReadOn(long long number, std::string_view bytes, bool madeByL
 std::string_view Collector::Kept(std::string_view bytes) {
     if (bytes.size() == 1)
         return {&EveryByte[static_cast<unsigned char>(bytes[0])], 1};
-    std::span<char> room = keptRoom_;
-    if (bytes.size() > room.size()) {
-        const bool alone = bytes.size() > KeptBlock / 4;
-        const std::size_t size = alone ? bytes.size() : KeptBlock;
-        room = {kept_.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get(), size};
-        if (!alone)
-            keptRoom_ = room;
+    if (bytes.size() > keptRoom_.size()) {
+        if (bytes.size() > KeptBlock / 4) {
+            char* const alone =
+                kept_.emplace_back(std::make_unique_for_overwrite<char[]>(bytes.size())).get();
+            std::copy(bytes.begin(), bytes.end(), alone);
+            return {alone, bytes.size()};
+        }
+        keptRoom_ = {kept_.emplace_back(std::make_unique_for_overwrite<char[]>(KeptBlock)).get(), KeptBlock};
     }
-    std::copy(bytes.begin(), bytes.end(), room.begin());
-    if (room.data() == keptRoom_.data())
-        keptRoom_ = room.subspan(bytes.size());
-    return {room.data(), bytes.size()};
+    const std::span<char> copy = keptRoom_.first(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.begin());
+    keptRoom_ = keptRoom_.subspan(bytes.size());
+    return {copy.data(), copy.size()};
 }
 
 FileLine Collector::Unfiled(long long number, std::string_view bytes, bool madeByLfCr) {
