@@ -3,8 +3,8 @@
 
 // The lines in the fields the quiz puts them in, and in the fields the editor meant, over lines gathered by
 // the quiz's own parser.
-#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
+#include "tests/support/memorysource.h"
 #include "tests/support/riverfiles.h"
 #include "tools/fless-check/alignment.h"
 #include "tools/fless-check/collector.h"
@@ -51,13 +51,12 @@ std::string ShippedWith(const std::function<void(Lines&)>& edit, std::string_vie
     return Join(lines, end);
 }
 
-TEST(QuizReading, FilesEachLineWhereTheParserPutIt) {
+TEST(QuizReach, FilesEachLineWhereTheParserPutIt) {
     const Gathered file(ShippedWith([](Lines& lines) { lines.insert(lines.begin() + 14, ""); }) + "Meuse\n");
-    const flesscheck::Alignment quiz = flesscheck::QuizReading(file.lines());
-    EXPECT_TRUE(quiz.Steps.empty());
-    EXPECT_EQ(quiz.Slots[IndexOf(file, 1)], (Slot{1, 0}));
-    EXPECT_EQ(quiz.Slots[IndexOf(file, 15)], (Slot{3, 2})); // the empty line is the source country
-    EXPECT_EQ(quiz.Slots[IndexOf(file, 19)], (Slot{4, 0}));
+    const flesscheck::Reach quiz = flesscheck::QuizReach(file.lines());
+    EXPECT_EQ(file.lines()[IndexOf(file, 1)].Quiz, (Slot{1, 0}));
+    EXPECT_EQ(file.lines()[IndexOf(file, 15)].Quiz, (Slot{3, 2})); // the empty line is the source country
+    EXPECT_EQ(file.lines()[IndexOf(file, 19)].Quiz, (Slot{4, 0}));
     EXPECT_EQ(quiz.End, (Slot{16, 0}));
     // The file's last line, Wiltz's "flows into", comes after the records as the quiz reads them.
     ASSERT_TRUE(quiz.AfterRecords);
@@ -106,7 +105,10 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
         EXPECT_EQ(meant.End, (Slot{16, 0})) << c.name;
         // Without a step, the editor meant what the quiz reads.
         if (c.steps.empty()) {
-            EXPECT_EQ(meant.Slots, flesscheck::QuizReading(file.lines()).Slots) << c.name;
+            ASSERT_EQ(meant.Slots.size(), file.lines().size()) << c.name;
+            for (std::size_t i = 0; i < meant.Slots.size(); ++i)
+                EXPECT_EQ(meant.Slots[i], file.lines()[i].Quiz)
+                    << c.name << ", line " << file.lines()[i].Number;
         }
     }
 }

@@ -80,17 +80,19 @@ int Score(const LineFits& fit, Walk walk, Mend mend, std::size_t until) {
 
 // A line that the quiz reads as the first line of its record and that names that record's river.
 bool Anchors(const FileLine& line) {
-    return line.Quiz && line.Quiz->Field == 0 && line.Bytes == tavrino::Rivers[line.Quiz->Record];
+    return line.Quiz && line.Quiz->Field == 0 && Accepted(line, *line.Quiz);
 }
 
 // Whether a mend at walk leaves the first record that the quiz starts from there where the quiz reads it,
 // when that record's first line names its river. A single line in its right place can be chance, but the
 // next record's first line in its place means the quiz is in step, and no guess at what the editor meant
-// may move it. nextStart[i] is the first line from line i on that the quiz reads as the first of a record.
+// may move it. nextStart[i] is the first line from line i on that the quiz reads as the first of a record,
+// or None.
+constexpr std::size_t None = static_cast<std::size_t>(-1);
 bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& nextStart, const Walk& at,
                         Mend mend) {
-    const std::size_t start = nextStart[at.next];
-    if (start == lines.size() || !Anchors(lines[start]))
+    const std::size_t start = at.next < nextStart.size() ? nextStart[at.next] : None;
+    if (start == None || !Anchors(lines[start]))
         return true;
     Walk walk = Mended(at, mend);
     while (Ready(lines, walk) && walk.next <= start) {
@@ -148,11 +150,26 @@ std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& wal
     return static_cast<std::size_t>(after - lines.begin());
 }
 
+// How well a value of these kinds fits the slot's field, as LineFits tells: `fits` when it is of the field's
+// kind, and one more for the record's own river as its name; -1 when it is of another kind.
+int FitOf(Slot slot, bool place, bool country, bool river, bool ownRiver, int fits) {
+    if (slot.Field == 0)
+        return ownRiver ? fits + 1 : river ? fits : -1;
+    switch (tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value) {
+    case tavrino::FieldValue::Place:
+        return place ? fits : -1;
+    case tavrino::FieldValue::Country:
+        return country ? fits : -1;
+    default:
+        return river ? fits : -1;
+    }
+}
+
 } // namespace
 
 LineFits::LineFits(const std::vector<FileLine>& lines) : lines_(lines) {}
 
-int LineFits::operator()(std::size_t index, Slot slot) const {
+int LineFits::Weighed(std::size_t index, Slot slot) const {
     const FileLine& line = lines_[index];
     if (!line.Bytes)
         return 0;
@@ -165,101 +182,111 @@ int LineFits::operator()(std::size_t index, Slot slot) const {
     const Likeness& like = *likeness_[index];
     if (!like.Place && !like.Country && !like.River)
         return 0;
-    const int fits = like.Exact ? 2 : 1;
-    if (slot.Field == 0)
-        return like.River == tavrino::Rivers[slot.Record] ? fits + 1 : like.River ? fits : -1;
-    switch (tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value) {
-    case tavrino::FieldValue::Place:
-        return like.Place ? fits : -1;
-    case tavrino::FieldValue::Country:
-        return like.Country ? fits : -1;
-    default:
-        return like.River ? fits : -1;
-    }
+    return FitOf(slot, like.Place, like.Country, like.River.has_value(),
+                 like.River == tavrino::Rivers[slot.Record], like.Exact ? 2 : 1);
 }
 
-Alignment Aligner::Aligned() {
+void Aligner::Remember(std::size_t line) {
+    undo_.push_back({line, alignment_.Slots[line], weighed_[line] != 0});
+}
+
+void Aligner::Resume() {
+    for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
+        alignment_.Slots[undo->line] = undo->slot;
+        weighed_[undo->line] = static_cast<char>(undo->weighed);
+    }
+    undo_.clear();
+    alignment_.Steps.resize(settled_->steps);
+    walk_ = settled_->walk;
+    previous_ = settled_->previous;
+    settled_.reset();
+}
+
+const Alignment& Aligner::Aligned() {
     const Lines& lines = fits_.Source();
     const LineFits& fit = fits_;
-    // Set again below, before it is read.
-    State state = std::move(settled_);
-    Alignment& alignment = state.alignment;
-    Walk& walk = state.walk;
-    std::optional<Walk>& previous = state.previous;
-    alignment.Slots.resize(lines.size());
-    state.weighed.resize(lines.size());
-    std::vector<std::size_t> nextStart(lines.size() + 1, lines.size());
-    for (std::size_t i = lines.size(); i-- > 0;)
-        nextStart[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i : nextStart[i + 1];
+    if (settled_)
+        Resume();
+    // As much room as the lines have, so that growing lines seldom move these, and a step in every line of
+    // the records, as one LF CR line end after another makes.
+    alignment_.Slots.reserve(lines.capacity());
+    weighed_.reserve(lines.capacity());
+    alignment_.Steps.reserve(tavrino::AskedRivers * FieldsPerRecord);
+    undo_.reserve(4 * Window);
+    alignment_.Slots.resize(lines.size());
+    weighed_.resize(lines.size());
+    // Only the lines that came since are looked at: the lines before them that have a record start after
+    // them keep it.
+    const std::size_t seen = nextStart_.size();
+    nextStart_.resize(lines.size(), None);
+    for (std::size_t i = lines.size(); i-- > seen;)
+        nextStart_[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i
+                        : i + 1 < lines.size()                     ? nextStart_[i + 1]
+                                                                   : None;
+    if (seen < lines.size() && nextStart_[seen] != None)
+        for (std::size_t i = seen; i-- > 0 && nextStart_[i] == None;)
+            nextStart_[i] = nextStart_[seen];
     const auto apply = [&](Mend kind) {
-        alignment.Steps.push_back({kind == Mend::Extra, walk.next, walk.slot});
-        walk = Mended(walk, kind);
-        previous.reset();
+        alignment_.Steps.push_back({kind == Mend::Extra, walk_.next, walk_.slot});
+        walk_ = Mended(walk_, kind);
+        previous_.reset();
     };
     const auto keepsTheNextRecord = [&](const Walk& at, Mend mend) {
-        return KeepsTheNextRecord(lines, nextStart, at, mend);
+        return KeepsTheNextRecord(lines, nextStart_, at, mend);
     };
-    bool settled = false;
     // Every choice weighs the lines from the one before the walk on, up to Window after it.
     const auto settle = [&] {
-        if (!settled && walk.next + Window + 1 >= lines.size()) {
-            settled_ = state;
-            settled = true;
-        }
+        if (!settled_ && walk_.next + Window + 1 >= lines.size())
+            settled_ = Settled{walk_, previous_, alignment_.Steps.size()};
     };
-    while (Ready(lines, walk)) {
+    while (Ready(lines, walk_)) {
         settle();
-        const FileLine& line = lines[walk.next];
-        if (LfCrTakenOut(line, walk.slot) && keepsTheNextRecord(walk, Mend::Extra)) {
+        const FileLine& line = lines[walk_.next];
+        if (LfCrTakenOut(line, walk_.slot) && keepsTheNextRecord(walk_, Mend::Extra)) {
             apply(Mend::Extra);
             continue;
         }
-        if (!state.weighed[walk.next] && fit(walk.next, walk.slot) < 0) {
-            state.weighed[walk.next] = true;
-            const Choice choice = Decide(fit, walk, previous);
+        if (!weighed_[walk_.next] && fit(walk_.next, walk_.slot) < 0) {
+            SetWeighed(walk_.next);
+            const Choice choice = Decide(fit, walk_, previous_);
             if (choice.mend != Mend::None &&
-                keepsTheNextRecord(choice.atPrevious ? *previous : walk, choice.mend)) {
+                keepsTheNextRecord(choice.atPrevious ? *previous_ : walk_, choice.mend)) {
                 if (choice.atPrevious) {
-                    walk = *previous;
-                    alignment.Slots[walk.next].reset();
-                    state.weighed[walk.next] = true;
+                    walk_ = *previous_;
+                    SetSlot(walk_.next, std::nullopt);
+                    SetWeighed(walk_.next);
                 }
                 apply(choice.mend);
                 continue;
             }
         }
-        alignment.Slots[walk.next] = walk.slot;
-        previous = walk;
-        ++walk.next;
-        NextSlot(walk.slot);
+        SetSlot(walk_.next, walk_.slot);
+        previous_ = walk_;
+        ++walk_.next;
+        NextSlot(walk_.slot);
     }
-    settle();
-    if (!settled)
-        settled_ = state;
-    alignment.End = walk.slot;
-    alignment.AfterRecords = FirstAfterRecords(lines, walk);
-    return std::move(alignment);
+    if (!settled_)
+        settled_ = Settled{walk_, previous_, alignment_.Steps.size()};
+    alignment_.End = walk_.slot;
+    alignment_.AfterRecords = FirstAfterRecords(lines, walk_);
+    return alignment_;
 }
 
 Alignment Align(const LineFits& fits) {
     return Aligner(fits).Aligned();
 }
 
-Alignment QuizReading(const Lines& lines) {
-    Alignment alignment;
-    alignment.Slots.reserve(lines.size());
+Reach QuizReach(const Lines& lines) {
+    // The quiz files its lines in order, so its reading ends after the last line it filed.
     Walk walk;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        alignment.Slots.push_back(lines[i].Quiz);
+    for (std::size_t i = lines.size(); i-- > 0;)
         if (lines[i].Quiz) {
             walk.next = i + 1;
             walk.slot = *lines[i].Quiz;
             NextSlot(walk.slot);
+            break;
         }
-    }
-    alignment.End = walk.slot;
-    alignment.AfterRecords = FirstAfterRecords(lines, walk);
-    return alignment;
+    return {walk.slot, FirstAfterRecords(lines, walk)};
 }
 
 } // namespace flesscheck

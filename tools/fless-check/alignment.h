@@ -28,7 +28,18 @@ struct FileLine {
     std::optional<std::string_view> Bytes; // nothing for a line after the fifteenth record, which goes unread
     bool MadeByLfCr = false;               // the empty line between an LF and a CR
     std::optional<Slot> Quiz = {};         // the field the quiz put it in
+    std::optional<Word> Exact = {};        // the ExactWord of its bytes
 };
+
+// Whether the quiz takes the line in that slot as it stands, which the line's diagnosis would find nothing
+// wrong with. Here, so that a caller inlines it: every line is asked.
+inline bool Accepted(const FileLine& line, Slot slot) {
+    if (!line.Exact)
+        return false;
+    if (slot.Field == 0)
+        return line.Exact->Value == tavrino::FieldValue::River && line.Exact->River == slot.Record;
+    return line.Exact->Value == tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value;
+}
 
 // A line too many or too few inside a record, which puts every later line into the wrong field.
 struct Step {
@@ -37,16 +48,21 @@ struct Step {
     Slot Where;     // the field the extra line takes, or the field that lacks its line
 };
 
-struct Alignment {
-    std::vector<std::optional<Slot>>
-        Slots; // per line; nothing for a skipped or extra line, or one after the records
-    std::vector<Step> Steps;
+// How far a reading of the lines gets.
+struct Reach {
     Slot End; // the next field to fill when the lines ran out: record 16 once all are full
     std::optional<std::size_t> AfterRecords; // the first line that is not empty after the fifteenth record
 };
 
-// The lines in the fields the quiz put them in, as the parser told.
-Alignment QuizReading(const std::vector<FileLine>& lines);
+struct Alignment : Reach {
+    std::vector<std::optional<Slot>>
+        Slots; // per line; nothing for a skipped or extra line, or one after the records
+    std::vector<Step> Steps;
+};
+
+// How far the quiz reads, which files each line in the field it put the line in (FileLine::Quiz), as the
+// parser told.
+Reach QuizReach(const std::vector<FileLine>& lines);
 
 // How well each of the lines fits each field, worked out once per line and kept while the lines grow at
 // their end, as lining up weighs the same lines many times over.
@@ -57,16 +73,31 @@ public:
     // When line `index` looks like what the slot's field holds, +1, or +2 when it is spelt right, and one
     // more for the record's own river name; -1 when it is empty or looks like something else, 0 when it
     // looks like nothing known.
-    int operator()(std::size_t index, Slot slot) const;
+    int operator()(std::size_t index, Slot slot) const {
+        // A name or code as it stands is told by what it is alone, here, so that it is inlined: a line that
+        // is right is weighed on every walk over it.
+        if (const auto& word = lines_[index].Exact) {
+            if (slot.Field > 0)
+                return word->Value == tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value
+                           ? 2
+                           : -1;
+            return word->Value != tavrino::FieldValue::River ? -1 : word->River == slot.Record ? 3 : 2;
+        }
+        return Weighed(index, slot);
+    }
 
     const std::vector<FileLine>& Source() const { return lines_; }
 
-    // What line `index` looks like, when it has been weighed.
+    // What line `index` looks like, when it has been weighed. A line that is a name or code as it stands is
+    // told by its ExactWord alone, and not weighed.
     const Likeness* Known(std::size_t index) const {
         return index < likeness_.size() && likeness_[index] ? &*likeness_[index] : nullptr;
     }
 
 private:
+    // The fit of a line that is no name or code as it stands, by what it looks like.
+    int Weighed(std::size_t index, Slot slot) const;
+
     const std::vector<FileLine>& lines_;
     mutable std::vector<std::optional<Likeness>> likeness_;
 };
@@ -87,19 +118,47 @@ class Aligner {
 public:
     explicit Aligner(const LineFits& fits) : fits_(fits) {}
 
-    // The lines as they are now, lined up.
-    Alignment Aligned();
+    // The lines as they are now, lined up; valid until the next call.
+    const Alignment& Aligned();
 
 private:
-    struct State {
-        Alignment alignment;
-        std::vector<bool> weighed;
+    struct Settled {
         Walk walk;
-        std::optional<Walk> previous; // before the line last put into a field, unless a mend came between
+        std::optional<Walk> previous;
+        std::size_t steps = 0;
+    };
+    // What a line's entries held before the walk past the settled point changed them.
+    struct Undo {
+        std::size_t line;
+        std::optional<Slot> slot;
+        bool weighed;
     };
 
+    // Every line the walk passes sets its entries, so these are here to be inlined.
+    void SetSlot(std::size_t line, std::optional<Slot> slot) {
+        if (settled_)
+            Remember(line);
+        alignment_.Slots[line] = slot;
+    }
+    void SetWeighed(std::size_t line) {
+        if (settled_)
+            Remember(line);
+        weighed_[line] = true;
+    }
+    void Remember(std::size_t line);
+    void Resume();
+
     const LineFits& fits_;
-    State settled_; // no line that comes later can change the walk up to here
+    Alignment alignment_;
+    // Per line, whether it was weighed for a mend: a byte, as it is read on every line.
+    std::vector<char> weighed_;
+    Walk walk_;
+    std::optional<Walk> previous_;       // before the line last put into a field, unless a mend came between
+    std::vector<std::size_t> nextStart_; // per line, the first line from it on that starts a quiz record
+    // No line that comes later can change the walk up to here; what the walk changed after it is undone
+    // before the walk goes on from there.
+    std::optional<Settled> settled_;
+    std::vector<Undo> undo_;
 };
 
 Alignment Align(const LineFits& fits);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <new>
-#include <optional>
 #include <vector>
 
 namespace flesscheck {
@@ -31,16 +30,16 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     const long long markLine = collector.LinesAfterRecords() ? 0 : end.MarkLine.value_or(0);
     // Where reading stops: at a byte 26, or at the last line.
     const long long endLine = markLine > 0 ? markLine : std::max(end.LastLine, 1LL);
-    const Alignment quiz = QuizReading(collector.lines);
+    const Reach quiz = QuizReach(collector.lines);
     // When every line the quiz files is right for its field, there is nothing to mend: the editor meant
     // what the quiz reads, and the weighing of every line for a mend is saved.
-    std::optional<Alignment> mended;
+    const Alignment* mended = nullptr;
     std::vector<Finding> fieldFindings;
-    if (AnyFieldFinding(collector.lines)) {
-        mended = collector.Meant();
+    if (collector.AnyFieldFinding()) {
+        mended = &collector.Meant();
         fieldFindings = FieldFindings(collector.fits, *mended);
     }
-    const Readings readings{collector.lines, quiz, mended ? *mended : quiz};
+    const Readings readings{collector.lines, quiz, mended};
 
     std::vector<Finding> findings = StepFindings(readings);
     findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());

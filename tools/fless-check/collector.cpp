@@ -33,11 +33,15 @@ constexpr auto EveryByte = [] {
     return bytes;
 }();
 
+// The bytes a block of copied lines holds; a line longer than a quarter of it is copied on its own.
+constexpr std::size_t KeptBlock = 4096;
+
 } // namespace
 
-// Room for a file of fifteen records and a few empty lines, which is most of them.
+// Room for a file of fifteen records and a few empty lines, which is most of them, twice over for one
+// whose LF CR line ends double its lines.
 Collector::Collector() {
-    lines.reserve(FieldsPerRecord * AskedRivers + 2 * LongestEmptyRun);
+    lines.reserve(2 * (FieldsPerRecord * AskedRivers + LongestEmptyRun));
 }
 
 void Collector::LineRead(const tavrino::ReadLine& line) {
@@ -54,11 +58,13 @@ void Collector::LineRead(const tavrino::ReadLine& line) {
         added.Bytes = country ? Kept(line.Bytes) : line.Bytes;
         added.MadeByLfCr = madeByLfCr;
         added.Quiz = Slot{line.Record, static_cast<int>(line.Field) - 1};
+        added.Exact = ExactWord(line.Bytes);
+        anyFieldFinding_ = anyFieldFinding_ || !Accepted(added, *added.Quiz);
     } else if (line.Use == tavrino::LineUse::AfterRecords) {
         if (readingOn_)
             AddReadOn(line.Number, line.Bytes, madeByLfCr);
         else if (!tavrino::SkippedWhereARecordStarts(line.Bytes))
-            firstAfter_ = FileLine{line.Number, Kept(line.Bytes)};
+            firstAfter_ = Unfiled(line.Number, line.Bytes);
     }
     // Last, so that a copy of this line that memory cannot hold is still told as this line's.
     lastLine_ = line.Number;
@@ -72,7 +78,7 @@ bool Collector::ReadOn() {
         // files is right, nothing is mended.
         AddEmpty(firstAfter_->Number);
         lines.push_back({firstAfter_->Number, std::nullopt});
-        if (!AnyFieldFinding(lines))
+        if (!anyFieldFinding_)
             return false;
         const Alignment& meant = Meant();
         if (meant.AfterRecords)
@@ -82,7 +88,7 @@ bool Collector::ReadOn() {
         wanted_ = FieldsLeft(meant);
         readingOn_ = true;
         lines.back() = *firstAfter_;
-        meant_.reset();
+        meant_ = nullptr;
     }
     if (wanted_ > 0)
         return true;
@@ -93,7 +99,7 @@ bool Collector::ReadOn() {
 
 const Alignment& Collector::Meant() {
     if (!meant_ || meantLines_ != lines.size()) {
-        meant_ = aligner_.Aligned();
+        meant_ = &aligner_.Aligned();
         meantLines_ = lines.size();
     }
     return *meant_;
@@ -120,7 +126,7 @@ void Collector::AddReadOn(long long number, std::string_view bytes, bool madeByL
     const bool skipped = tavrino::SkippedWhereARecordStarts(bytes);
     emptyRun_ = skipped ? emptyRun_ + 1 : 0;
     if (emptyRun_ <= LongestEmptyRun)
-        lines.push_back({number, Kept(bytes), madeByLfCr});
+        lines.push_back(Unfiled(number, bytes, madeByLfCr));
     // Each line that is not passed over fills a field.
     if (!skipped)
         --wanted_;
@@ -129,7 +135,23 @@ void Collector::AddReadOn(long long number, std::string_view bytes, bool madeByL
 std::string_view Collector::Kept(std::string_view bytes) {
     if (bytes.size() == 1)
         return {&EveryByte[static_cast<unsigned char>(bytes[0])], 1};
-    return kept_.emplace_back(bytes);
+    if (bytes.size() > keptRoom_.size()) {
+        if (bytes.size() > KeptBlock / 4) {
+            char* const alone =
+                kept_.emplace_back(std::make_unique_for_overwrite<char[]>(bytes.size())).get();
+            std::copy(bytes.begin(), bytes.end(), alone);
+            return {alone, bytes.size()};
+        }
+        keptRoom_ = {kept_.emplace_back(std::make_unique_for_overwrite<char[]>(KeptBlock)).get(), KeptBlock};
+    }
+    const std::span<char> copy = keptRoom_.first(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.begin());
+    keptRoom_ = keptRoom_.subspan(bytes.size());
+    return {copy.data(), copy.size()};
+}
+
+FileLine Collector::Unfiled(long long number, std::string_view bytes, bool madeByLfCr) {
+    return {number, Kept(bytes), madeByLfCr, std::nullopt, ExactWord(bytes)};
 }
 
 } // namespace flesscheck

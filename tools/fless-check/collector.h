@@ -7,8 +7,9 @@
 #include "tools/fless-check/alignment.h"
 
 #include <array>
-#include <deque>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,12 @@ public:
     long long ReadingLine() const { return lastLine_ + 1; }
 
     // The lines as the editor meant them (Align), aligned again only when lines have come since, and then
-    // only from where the lines that came can make a difference.
+    // only from where the lines that came can make a difference. Valid until lines come.
     const Alignment& Meant();
+
+    // Whether a line that the quiz files is wrong for its field. When none is, the editor meant what the
+    // quiz reads, and nothing needs mending.
+    bool AnyFieldFinding() const { return anyFieldFinding_; }
 
     // Whether a line that is not empty comes after the fifteenth record.
     bool LinesAfterRecords() const { return firstAfter_.has_value(); }
@@ -54,6 +59,8 @@ private:
     void AddReadOn(long long number, std::string_view bytes, bool madeByLfCr);
     // A copy of a line that the table does not hold, kept while the lines refer to it.
     std::string_view Kept(std::string_view bytes);
+    // A line that is not in a field of the quiz.
+    FileLine Unfiled(long long number, std::string_view bytes, bool madeByLfCr = false);
 
     tavrino::LineEnd previousEnd_ = tavrino::LineEnd::None;
     long long lastLine_ = 0;
@@ -61,9 +68,12 @@ private:
     bool readingOn_ = false;
     int wanted_ = 0;
     long long emptyRun_ = 0;
-    std::deque<std::string> kept_;
+    bool anyFieldFinding_ = false;
+    // The copies of lines, in blocks that each hold many, as most lines are short.
+    std::vector<std::unique_ptr<char[]>> kept_;
+    std::span<char> keptRoom_;
     Aligner aligner_{fits};
-    std::optional<Alignment> meant_;
+    const Alignment* meant_ = nullptr;
     std::size_t meantLines_ = 0;
 };
 

@@ -144,12 +144,20 @@ std::string Claim(Reading reading, std::string_view claim) {
     return (reading == Reading::Mended ? "once the lines above are mended, " : "") + std::string(claim);
 }
 
-bool IsPlace(std::string_view line) {
-    return PlaceSet().Exact(line).has_value();
+WordTable::WordTable() {
+    for (std::string_view place : Places)
+        Add(place, {tavrino::FieldValue::Place});
+    for (int river = 1; river <= Rivers.size(); ++river)
+        Add(Rivers[river], {tavrino::FieldValue::River, river});
+    for (std::string_view country : Countries)
+        Add(country.substr(0, 1), {tavrino::FieldValue::Country});
 }
 
-bool IsRiver(std::string_view line) {
-    return RiverSet().Exact(line).has_value();
+void WordTable::Add(std::string_view name, Word word) {
+    std::size_t i = Hash(name);
+    while (!entries_[i].name.empty())
+        i = (i + 1) % entries_.size();
+    entries_[i] = {name, word};
 }
 
 std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading, const Likeness* likeness) {

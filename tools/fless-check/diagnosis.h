@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "data/riverrecords.h"
+
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +26,55 @@ std::string Claim(Reading reading, std::string_view claim);
 // Each returns nothing when the quiz accepts the line, or else what is wrong with it: the value as stored,
 // the likely reason and the nearest vocabulary entry where there is one.
 
-// Whether the quiz takes a place line, or a "flows into" line, as it stands: when it does, DiagnosePlace or
-// DiagnoseMouthRiver returns nothing. Cheaper than either, for the many lines that are right.
-bool IsPlace(std::string_view line);
-bool IsRiver(std::string_view line);
+// What a line is byte for byte: a place or river of the vocabulary, or a country code. A line that is one
+// is what the quiz takes in a field of its kind: DiagnosePlace, DiagnoseCountry or DiagnoseMouthRiver
+// returns nothing for it. Looked up once for each line, which is then asked about many times.
+struct Word {
+    tavrino::FieldValue Value;
+    int River = 0; // the river's number, for a river
+};
+
+// Every place, river and country code of the vocabulary, filed by a hash of a text's length and its first
+// and last bytes, which tells nearly all of them apart: a text is found, or found to be none of them, in a
+// step or two. The vocabulary's names and codes are all different, so each is one kind of value.
+class WordTable {
+public:
+    WordTable();
+
+    std::optional<Word> Find(std::string_view text) const {
+        if (text.empty())
+            return std::nullopt;
+        for (std::size_t i = Hash(text);; i = (i + 1) % entries_.size()) {
+            const Entry& entry = entries_[i];
+            if (entry.name == text)
+                return entry.word;
+            if (entry.name.empty())
+                return std::nullopt;
+        }
+    }
+
+private:
+    struct Entry {
+        std::string_view name;
+        Word word{};
+    };
+
+    static std::size_t Hash(std::string_view text) {
+        const auto first = static_cast<unsigned char>(text.front());
+        const auto last = static_cast<unsigned char>(text.back());
+        return (text.size() * 37 + first * 5 + last) % std::tuple_size_v<decltype(entries_)>;
+    }
+    void Add(std::string_view name, Word word);
+
+    // Far more entries than names, so that a text that is none of them mostly meets a free one at once.
+    std::array<Entry, 256> entries_{};
+};
+
+// Here, so that a caller inlines it: every line is looked up.
+inline std::optional<Word> ExactWord(std::string_view line) {
+    static const WordTable table;
+    return table.Find(line);
+}
 
 struct Likeness;
 

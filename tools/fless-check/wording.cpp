@@ -51,20 +51,6 @@ std::optional<std::string> Diagnose(std::string_view bytes, Slot slot, Reading r
     }
 }
 
-// Whether the quiz takes the line in that slot as it stands, which Diagnose would find nothing wrong with.
-bool Accepted(std::string_view bytes, Slot slot) {
-    if (slot.Field == 0)
-        return bytes == Rivers[slot.Record];
-    switch (FieldAt(slot.Field).Value) {
-    case tavrino::FieldValue::Place:
-        return IsPlace(bytes);
-    case tavrino::FieldValue::Country:
-        return !tavrino::DecodeCountry(bytes).empty();
-    default:
-        return IsRiver(bytes);
-    }
-}
-
 std::string Count(int n) {
     constexpr std::array<std::string_view, 13> words{"no",   "one",    "two",   "three", "four",
                                                      "five", "six",    "seven", "eight", "nine",
@@ -76,18 +62,19 @@ std::string Count(int n) {
 // What a step does to the lines after it, up to the next step: the quiz reads them one field off until
 // an empty line between records takes up the slack, if one does.
 std::string Shifted(const Readings& readings, std::size_t step) {
-    const Step& at = readings.meant.Steps[step];
-    const auto& steps = readings.meant.Steps;
+    const Alignment& meant = *readings.mended;
+    const Step& at = meant.Steps[step];
+    const auto& steps = meant.Steps;
     const std::size_t until = step + 1 < steps.size() ? steps[step + 1].At : readings.lines.size();
     std::optional<std::size_t> lastOff;
     bool healed = false;
     bool byOne = true;
     for (std::size_t i = at.Extra ? at.At + 1 : at.At; i < until; ++i) {
-        const auto& meant = readings.meant.Slots[i];
-        if (!meant)
+        const auto& meantSlot = meant.Slots[i];
+        if (!meantSlot)
             continue;
-        const auto& quiz = readings.quiz.Slots[i];
-        if (quiz == meant) {
+        const auto& quiz = readings.lines[i].Quiz;
+        if (quiz == meantSlot) {
             healed = lastOff.has_value();
             continue;
         }
@@ -95,7 +82,7 @@ std::string Shifted(const Readings& readings, std::size_t step) {
         lastOff = i;
         const auto index = [](const Slot& slot) { return slot.Record * FieldsPerRecord + slot.Field; };
         // A line the quiz leaves out of its records is off by however much; only one it files counts.
-        byOne = byOne && (!quiz || std::abs(index(*quiz) - index(*meant)) == 1);
+        byOne = byOne && (!quiz || std::abs(index(*quiz) - index(*meantSlot)) == 1);
     }
     if (!lastOff)
         return "";
@@ -109,8 +96,10 @@ std::string Shifted(const Readings& readings, std::size_t step) {
 } // namespace
 
 std::vector<Finding> StepFindings(const Readings& readings) {
-    const auto& steps = readings.meant.Steps;
     std::vector<Finding> findings;
+    if (!readings.mended)
+        return findings;
+    const auto& steps = readings.mended->Steps;
     std::optional<std::size_t> firstLfCr;
     int moreLfCr = 0;
     for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -147,18 +136,11 @@ std::vector<Finding> StepFindings(const Readings& readings) {
     return findings;
 }
 
-bool AnyFieldFinding(const std::vector<FileLine>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const FileLine& line) {
-        return line.Quiz && line.Bytes && !Accepted(*line.Bytes, *line.Quiz);
-    });
-}
-
 std::vector<Finding> FieldFindings(const LineFits& fits, const Alignment& alignment) {
     const std::vector<FileLine>& lines = fits.Source();
     std::vector<Finding> findings;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (const auto& slot = alignment.Slots[i];
-            slot && lines[i].Bytes && !Accepted(*lines[i].Bytes, *slot))
+        if (const auto& slot = alignment.Slots[i]; slot && lines[i].Bytes && !Accepted(lines[i], *slot))
             // What a line the quiz files elsewhere would make the quiz do holds once the file is mended.
             if (auto problem =
                     Diagnose(*lines[i].Bytes, *slot, slot == lines[i].Quiz ? Reading::Quiz : Reading::Mended,
@@ -169,7 +151,7 @@ std::vector<Finding> FieldFindings(const LineFits& fits, const Alignment& alignm
 }
 
 void EndFindings(const Readings& readings, long long endLine, std::vector<Finding>& findings) {
-    const Slot end = readings.meant.End;
+    const Slot end = readings.Meant().End;
     if (end.Record > AskedRivers)
         return;
     const Reading reading = end == readings.quiz.End ? Reading::Quiz : Reading::Mended;
@@ -200,7 +182,7 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
 }
 
 void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings) {
-    const auto meant = readings.meant.AfterRecords;
+    const auto meant = readings.Meant().AfterRecords;
     const auto quiz = readings.quiz.AfterRecords;
     if (!meant)
         return;

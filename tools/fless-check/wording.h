@@ -15,16 +15,14 @@ namespace flesscheck {
 // The lines of the file with the fields the quiz puts them in, and the fields the editor meant.
 struct Readings {
     const std::vector<FileLine>& lines;
-    const Alignment& quiz;
-    const Alignment& meant;
+    const Reach& quiz;
+    const Alignment* mended; // nothing when the editor meant what the quiz reads
+
+    const Reach& Meant() const { return mended ? *mended : quiz; }
 };
 
 // A line too many or too few inside a record, one finding at each, with what it does to the lines after it.
 std::vector<Finding> StepFindings(const Readings& readings);
-
-// Whether a line that the quiz files is wrong for its field. When none is, the editor meant what the quiz
-// reads, and nothing needs mending.
-bool AnyFieldFinding(const std::vector<FileLine>& lines);
 
 // What is wrong with the value of each line that the alignment files.
 std::vector<Finding> FieldFindings(const LineFits& fits, const Alignment& alignment);
