@@ -12,7 +12,7 @@ tavrino=$1 fless=$2
 
 . "$here/../support/accessibility.sh"
 test_name="a11y"
-. "$here/../support/display_test.sh"
+. "$here/../support/display-test.sh"
 
 start_xvfb
 luxembourg_keyboard
@@ -23,5 +23,5 @@ cp "$fless" "$work/fless.txt"
 launch "$work" "${accessible[@]}" "$tavrino"
 main_window >/dev/null
 
-/usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader's view is not as it must be"
+/usr/bin/python3 "$here/screen-reader.py" || fail "the screen reader's view is not as it must be"
 echo "a11y: passed"

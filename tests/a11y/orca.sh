@@ -13,7 +13,7 @@ tavrino=$1 fless=$2
 . "$here/../support/accessibility.sh"
 
 test_name="orca"
-. "$here/../support/display_test.sh"
+. "$here/../support/display-test.sh"
 
 # A home of our own: Orca's settings, speech-dispatcher's configuration and its socket stay in it, so a screen
 # reader or speech server of the user is neither used nor disturbed.
@@ -41,7 +41,7 @@ cp "$fless" "$work/fless.txt"
 launch "$work" "${accessible[@]}" "$tavrino"
 main_window >/dev/null
 
-/usr/bin/python3 "$here/run_orca.py" "$work/orca.log" "$work/orca-settings" >"$work/orca.out" 2>&1 &
+/usr/bin/python3 "$here/run-orca.py" "$work/orca.log" "$work/orca-settings" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 pids+=("$orca_pid")
 orca_started() {

@@ -10,7 +10,7 @@ set -euo pipefail
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 test_name=$case_name
 read -ra runner <<<"${TAVRINO_RUNNER:-}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display-test.sh"
 
 # Starts the program in folder $1 (which may hold fless.txt) as executable $2.
 start_quiz() {

@@ -20,7 +20,7 @@ override) dpi='' scale=2/1 program_env=(QT_SCALE_FACTOR=2) ;;
     ;;
 esac
 test_name="hidpi $case_name"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display-test.sh"
 
 # The scale factor as a fraction: its numerator and denominator.
 numerator=${scale%/*} denominator=${scale#*/}

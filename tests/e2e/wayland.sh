@@ -4,7 +4,7 @@
 #
 # The real program on Wayland alone: weston's headless back end at an output scale of 1 or 2, with no X server
 # and no DISPLAY. The headless compositor has no seat, so the button and the menus are worked through the
-# accessibility bus; wayland_reader.py says what is checked.
+# accessibility bus; wayland-reader.py says what is checked.
 #   wayland.sh SCALE TAVRINO FLESS_TXT
 set -euo pipefail
 
@@ -19,7 +19,7 @@ case $scale in
 esac
 . "$here/../support/accessibility.sh"
 test_name="wayland at scale $scale"
-. "$here/../support/display_test.sh"
+. "$here/../support/display-test.sh"
 
 unset DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
@@ -37,6 +37,6 @@ cp "$fless" "$work/fless.txt"
 # compositor that draws none, as weston and GNOME are.
 launch "$work" "${accessible[@]}" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
     QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$tavrino"
-/usr/bin/python3 "$here/wayland_reader.py" "$work/weston.log" "$scale" "$client_width" "$client_height" ||
+/usr/bin/python3 "$here/wayland-reader.py" "$work/weston.log" "$scale" "$client_width" "$client_height" ||
     fail "the window on Wayland is not as it must be"
 echo "wayland at scale $scale: passed"

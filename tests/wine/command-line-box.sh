@@ -11,7 +11,7 @@ set -euo pipefail
 tavrino=$1
 test_name=command-line-box
 read -ra runner <<<"${TAVRINO_RUNNER:?the Windows program needs its runner}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display-test.sh"
 
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the installer's tests after they set `test_name`; brings in display_test.sh and gives them:
+# Sourced by the installer's tests after they set `test_name`; brings in display-test.sh and gives them:
 #   runner                 the command that runs Windows programs (TAVRINO_RUNNER)
 #   drive_c                the Wine prefix's C: drive
 #   unix_path WINDOWS_PATH prints where a C: path lies on this machine
@@ -12,7 +12,7 @@
 #   quiet_uninstall MODE   runs the entry's QuietUninstallString and waits until the uninstaller has finished
 #   snapshot DIR           prints every file below DIR with its size and time
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display-test.sh"
 drive_c=$WINEPREFIX/drive_c
 
 unix_path() {

@@ -17,7 +17,7 @@ msi=tavrino-$version-win64.msi
 shift 3
 test_name=msi
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/display-test.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/shortcut.sh"
 
 started=$SECONDS

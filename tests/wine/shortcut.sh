@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the package tests after display_test.sh, with `runner` the command that runs Windows programs.
+# Sourced by the package tests after display-test.sh, with `runner` the command that runs Windows programs.
 #   start_from_shortcut SHORTCUT
 #       starts the quiz from SHORTCUT as Explorer would, in the shortcut's working folder, on an Xvfb of the test's
 #       own, and fails unless its window comes (not the exception report, as in a folder without fless.txt);

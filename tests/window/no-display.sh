@@ -6,7 +6,7 @@
 # --help and --version on standard output with status 0, a wrong command line with a hint and status 2, and
 # Qt's failure to start, for want of a display or of the platform plugin asked for, with status 1 and no
 # core dump.
-#   no_display.sh TAVRINO VERSION
+#   no-display.sh TAVRINO VERSION
 set -euo pipefail
 tavrino=$1 version=$2
 work=$(mktemp -d)
