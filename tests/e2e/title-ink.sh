@@ -8,10 +8,10 @@
 #   title-ink.sh TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1 xprobe=$2 fless=$3 shots=$4
 test_name="title ink"
-. "$here/../support/display-test.sh"
+. "$root/tests/support/display-test.sh"
 
 # The field Title in the client area, and what its ink may span.
 title_left=15 title_top=10 title_width=568 title_height=41 spare=4

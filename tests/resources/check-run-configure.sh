@@ -7,6 +7,8 @@
 # configuring the tests there fails.
 #   usage: check-run-configure.sh TAVRINO_SH SOURCE_DIR WORK_DIR
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/fail.sh"
 tavrino_sh=$1 source_dir=$2 work=$3
 # Defines run_cmake_arguments, and nothing more.
 . "$tavrino_sh"
@@ -14,13 +16,10 @@ tavrino_sh=$1 source_dir=$2 work=$3
 unfound=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 rm -rf "$work"
 mkdir -p "$work"
-if ! cmake -S "$source_dir" -B "$work/run" "${run_cmake_arguments[@]}" "${unfound[@]}" >"$work/run.log" 2>&1; then
-    cat "$work/run.log"
-    echo "FAIL: run's arguments (${run_cmake_arguments[*]}) do not configure without GoogleTest"
-    exit 1
-fi
+cmake -S "$source_dir" -B "$work/run" "${run_cmake_arguments[@]}" "${unfound[@]}" >"$work/run.log" 2>&1 ||
+    fail "run's arguments (${run_cmake_arguments[*]}) do not configure without GoogleTest:
+$(cat "$work/run.log")"
 if cmake -S "$source_dir" -B "$work/tests" -DTAVRINO_BUILD_TESTS=ON "${unfound[@]}" >"$work/tests.log" 2>&1; then
-    echo "FAIL: the tests configure although GoogleTest cannot be found"
-    exit 1
+    fail "the tests configure although GoogleTest cannot be found"
 fi
 echo "run's arguments configure without GoogleTest"

@@ -9,15 +9,14 @@
 # UNSIGNED_FOLDER, installed from a tree without the options, holds unsigned programs.
 #   signing.sh SOURCE_DIR UNSIGNED_FOLDER VERSION CMAKE_OPTION...   TAVRINO_RUNNER runs Windows programs
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/fail.sh"
 
 source_dir=$1 unsigned=$2 version=$3
 shift 3
+test_name=signing
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL (signing): $*" >&2
-    exit 1
-}
 started=$SECONDS
 
 # A code-signing certificate and its key in a PKCS#12 file under a random password.
