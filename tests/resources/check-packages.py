@@ -23,7 +23,7 @@ failures = []
 
 def fail(message):
     failures.append(message)
-    print("FAIL:", message)
+    print("FAIL:", message, file=sys.stderr)
 
 
 def package_list(name):
