@@ -20,7 +20,8 @@ shift 5
 rm -rf "$work"
 mkdir -p "$work"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    fail "cpack did not make the package: $(cat "$work/cpack.log")"
+    fail "cpack did not make the package:
+$(cat "$work/cpack.log")"
 deb=$(find "$work" -maxdepth 1 -name '*.deb')
 [ "$(printf '%s\n' "$deb" | grep -c '\.deb$')" -eq 1 ] || fail "cpack did not make exactly one .deb in $work: $deb"
 
