@@ -29,6 +29,8 @@ cmake --build "$build" --parallel "$(nproc)" >/dev/null
 # Paths of the programs, written by bench/CMakeLists.txt.
 . "$build/bench/programs.sh"
 . "$root/scripts/display.sh"
+. "$root/scripts/fail.sh"
+test_name=bench
 
 work=$(mktemp -d)
 xvfb=
@@ -37,11 +39,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "bench/run.sh: $*" >&2
-    exit 1
-}
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { r = a / b; printf (r < 0.01) ? "%.1e" : "%.2f", r }'; }

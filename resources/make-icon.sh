@@ -6,7 +6,8 @@
 # Needs rsvg-convert (Debian: librsvg2-bin) and ImageMagick's convert (Debian: imagemagick). Usage:
 #   resources/make-icon.sh
 set -eu
-cd "$(dirname "$0")"
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root/resources"
 
 set --
 for size in 256 128 64 48 32 16; do

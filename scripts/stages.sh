@@ -1,15 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by tavrino.sh and the stage scripts: each stage builds a tree and runs its suite, quietly unless it fails.
-stages_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Sourced by tavrino.sh and the stage scripts, after they set `root`: each stage builds a tree and runs its
+# suite, quietly unless it fails. Each function says what failed and returns 1, for its caller to stop.
 
 # Configures and builds into folder $1, with any further CMake arguments; on failure shows the build's own output.
 build_into() {
     local dir=$1
     shift
     mkdir -p "$dir"
-    if ! { cmake -S "$stages_root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+    if ! { cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
         cmake --build "$dir" --parallel "$(nproc)"; } >"$dir/build.log" 2>&1; then
         grep -E -A 6 'error|Error|FAILED' "$dir/build.log" | head -n 80 >&2
         echo "build: $dir did not build; whole log: $dir/build.log" >&2

@@ -6,17 +6,13 @@
 # hangs.
 #   usage: check-timeouts.sh CTEST BUILD_DIR
 set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/fail.sh"
 tests=$("$1" --test-dir "$2" --show-only=json-v1)
 count=$(printf '%s' "$tests" | jq '.tests | length')
 untimed=$(printf '%s' "$tests" |
     jq -r '.tests[] | select([.properties[]? | select(.name == "TIMEOUT")] | length == 0) | .name')
-if [ "$count" -eq 0 ]; then
-    echo "FAIL: CTest lists no tests in $2"
-    exit 1
-fi
-if [ -n "$untimed" ]; then
-    echo "FAIL: these tests have no TIMEOUT of their own:"
-    printf '%s\n' "$untimed"
-    exit 1
-fi
+[ "$count" -gt 0 ] || fail "CTest lists no tests in $2"
+[ -z "$untimed" ] || fail "these tests have no TIMEOUT of their own:
+$untimed"
 echo "each of the $count tests has a timeout of its own"

@@ -7,12 +7,12 @@
 #   a11y.sh TAVRINO FLESS_TXT
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1 fless=$2
 
-. "$here/../support/accessibility.sh"
+. "$root/tests/support/accessibility.sh"
 test_name="a11y"
-. "$here/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 start_xvfb
 luxembourg_keyboard
@@ -23,5 +23,5 @@ cp "$fless" "$work/fless.txt"
 launch "$work" "${accessible[@]}" "$tavrino"
 main_window >/dev/null
 
-/usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader's view is not as it must be"
+/usr/bin/python3 "$root/tests/a11y/screen-reader.py" || fail "the screen reader's view is not as it must be"
 echo "a11y: passed"

@@ -7,13 +7,13 @@
 #   orca.sh TAVRINO FLESS_TXT
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1 fless=$2
 
-. "$here/../support/accessibility.sh"
+. "$root/tests/support/accessibility.sh"
 
 test_name="orca"
-. "$here/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 # A home of our own: Orca's settings, speech-dispatcher's configuration and its socket stay in it, so a screen
 # reader or speech server of the user is neither used nor disturbed.
@@ -41,7 +41,7 @@ cp "$fless" "$work/fless.txt"
 launch "$work" "${accessible[@]}" "$tavrino"
 main_window >/dev/null
 
-/usr/bin/python3 "$here/run_orca.py" "$work/orca.log" "$work/orca-settings" >"$work/orca.out" 2>&1 &
+/usr/bin/python3 "$root/tests/a11y/run-orca.py" "$work/orca.log" "$work/orca-settings" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 pids+=("$orca_pid")
 orca_started() {
@@ -50,7 +50,7 @@ orca_started() {
 }
 await 15 "Orca did not say that it started" orca_started
 
-/usr/bin/python3 "$here/spoken.py" "$work/orca.log" "$work/fless.txt" || {
+/usr/bin/python3 "$root/tests/a11y/spoken.py" "$work/orca.log" "$work/fless.txt" || {
     echo "--- what Orca printed:" >&2
     cat "$work/orca.out" >&2
     fail "Orca did not say what the player must hear"

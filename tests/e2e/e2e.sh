@@ -6,11 +6,12 @@
 #   e2e.sh CASE TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
 # TAVRINO_RUNNER, if set, is the command that runs the program (Wine, for the Windows build's tavrino.exe).
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 test_name=$case_name
 read -ra runner <<<"${TAVRINO_RUNNER:-}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 # Starts the program in folder $1 (which may hold fless.txt) as executable $2.
 start_quiz() {

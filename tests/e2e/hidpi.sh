@@ -7,6 +7,7 @@
 #         xft96 (no Xft.dpi: 96 dpi, scale 1), override (no Xft.dpi, QT_SCALE_FACTOR=2 for the program)
 # Positions and sizes below are the window's own pixels; px turns them into device pixels.
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 case $case_name in
@@ -20,7 +21,7 @@ override) dpi='' scale=2/1 program_env=(QT_SCALE_FACTOR=2) ;;
     ;;
 esac
 test_name="hidpi $case_name"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 # The scale factor as a fraction: its numerator and denominator.
 numerator=${scale%/*} denominator=${scale#*/}

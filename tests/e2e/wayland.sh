@@ -4,11 +4,11 @@
 #
 # The real program on Wayland alone: weston's headless back end at an output scale of 1 or 2, with no X server
 # and no DISPLAY. The headless compositor has no seat, so the button and the menus are worked through the
-# accessibility bus; wayland_reader.py says what is checked.
+# accessibility bus; wayland-reader.py says what is checked.
 #   wayland.sh SCALE TAVRINO FLESS_TXT
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 scale=$1 tavrino=$2 fless=$3
 case $scale in
 1 | 2) ;;
@@ -17,9 +17,9 @@ case $scale in
     exit 2
     ;;
 esac
-. "$here/../support/accessibility.sh"
+. "$root/tests/support/accessibility.sh"
 test_name="wayland at scale $scale"
-. "$here/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 unset DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
@@ -37,6 +37,6 @@ cp "$fless" "$work/fless.txt"
 # compositor that draws none, as weston and GNOME are.
 launch "$work" "${accessible[@]}" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
     QT_WAYLAND_DISABLE_WINDOWDECORATION=1 "$tavrino"
-/usr/bin/python3 "$here/wayland_reader.py" "$work/weston.log" "$scale" "$client_width" "$client_height" ||
+/usr/bin/python3 "$root/tests/e2e/wayland-reader.py" "$work/weston.log" "$scale" "$client_width" "$client_height" ||
     fail "the window on Wayland is not as it must be"
 echo "wayland at scale $scale: passed"

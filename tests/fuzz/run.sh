@@ -7,8 +7,9 @@
 # BUILD_DIR defaults to fuzz/ in the project's build tree ($TAVRINO_BUILD_DIR, else build/).
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/fail.sh"
+test_name=fuzz
 if [ $# -lt 1 ] || [ $# -gt 2 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: $0 SECONDS [BUILD_DIR]" >&2
     exit 2
@@ -17,12 +18,10 @@ seconds=$1
 build=${2:-${TAVRINO_BUILD_DIR:-$root/build}/fuzz}
 
 mkdir -p "$build"
-if ! { cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 &&
-    cmake --build "$build" --parallel "$(nproc)"; } >"$build/build.log" 2>&1; then
-    cat "$build/build.log" >&2
-    echo "fuzz: the fuzzers did not build; log: $build/build.log" >&2
-    exit 1
-fi
+{ cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 &&
+    cmake --build "$build" --parallel "$(nproc)"; } >"$build/build.log" 2>&1 ||
+    fail "the fuzzers did not build; log: $build/build.log
+$(cat "$build/build.log")"
 
 # Each fuzzer gets an equal share of the time, on its own scratch copy of the seed corpus (libFuzzer adds to
 # the corpus it runs on); findings land beside it.
@@ -32,23 +31,22 @@ for fuzzer in "${fuzzers[@]}"; do
     work=$build/run/$fuzzer
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/findings"
-    cp "$here"/corpus/* "$work/corpus/"
+    cp "$root"/tests/fuzz/corpus/* "$work/corpus/"
     log=$work/fuzz.log
 
     # A full file of fifteen records is about 700 bytes; 4 KiB leaves room for long lines and trailing junk.
     status=0
     "$build/$fuzzer" "$work/corpus" \
-        -max_total_time="$share" -max_len=4096 -timeout=10 -dict="$here/rivers.dict" \
+        -max_total_time="$share" -max_len=4096 -timeout=10 -dict="$root/tests/fuzz/rivers.dict" \
         -artifact_prefix="$work/findings/" -print_final_stats=1 >"$log" 2>&1 || status=$?
 
     findings=$(find "$work/findings" -type f ! -name 'slow-unit-*' | sort)
     if [ "$status" -ne 0 ] || [ -n "$findings" ]; then
         tail -n 40 "$log" >&2
-        echo "fuzz: $fuzzer: finding after a run of at most $share s (libFuzzer exit $status); log: $log" >&2
         for f in $findings; do
             echo "fuzz: crash input $f (replay: $build/$fuzzer $f)" >&2
         done
-        exit 1
+        fail "$fuzzer: finding after a run of at most $share s (libFuzzer exit $status); log: $log"
     fi
 
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -36,5 +36,5 @@ def main(path):
 if __name__ == "__main__":
     problems = main(sys.argv[1])
     for problem in problems:
-        print("FAIL:", problem)
+        print("FAIL:", problem, file=sys.stderr)
     sys.exit(1 if problems else 0)

@@ -7,6 +7,8 @@
 # them from the table that the program's exit paths use. Line breaks, blanks and hyphenation do not count.
 #   usage: check-exit-status.sh PROGRAM PAGE
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/fail.sh"
 program=$1
 page=$2
 
@@ -14,14 +16,8 @@ flatten() { tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
 help=$("$program" --help | sed -n '/^Exit status:$/,/^[^ ]/{/^ /p}' | flatten)
 section=$(groff -K utf-8 -man -Tutf8 -rLL=2000n -rHY=0 -P-cbou -ww "$page" |
     sed -n '/^EXIT STATUS$/,/^[^ ]/{/^ /p}' | flatten)
-if [ -z "$help" ]; then
-    echo "FAIL: '$(basename "$program") --help' lists no exit status"
-    exit 1
-fi
-if [ "$help" != "$section" ]; then
-    echo "FAIL: the EXIT STATUS of $page is not what '$(basename "$program") --help' says."
-    echo "--help:      $help"
-    echo "the manual:  ${section:-nothing}"
-    exit 1
-fi
+[ -n "$help" ] || fail "'$(basename "$program") --help' lists no exit status"
+[ "$help" = "$section" ] || fail "the EXIT STATUS of $page is not what '$(basename "$program") --help' says.
+--help:      $help
+the manual:  ${section:-nothing}"
 echo "$(basename "$page"): EXIT STATUS is in step with --help"

@@ -6,11 +6,12 @@
 #   usage: check-install.sh BUILD_DIR DESTDIR PREFIX DESKTOP_FILE DATA_DIR FILE...
 #   PREFIX is the build's install prefix; DESKTOP_FILE, DATA_DIR and each FILE are absolute paths below it.
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
 dest=$2
 shift 2
 
 rm -rf "$dest"
 DESTDIR=$dest cmake --install "$build" >/dev/null
-"$(dirname "$0")/check-layout.sh" "$dest" "$@"
+"$root/tests/resources/check-layout.sh" "$dest" "$@"
 echo "install ok"

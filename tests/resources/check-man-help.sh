@@ -9,6 +9,8 @@
 # that the help names, so the page cannot keep an option the program dropped.
 #   usage: check-man-help.sh [--options] PROGRAM PAGE
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/fail.sh"
 options=false
 if [ "$1" = --options ]; then
     options=true
@@ -41,13 +43,9 @@ if $options; then
             printf '%s\n' "$help" | grep -qE -- "(^|[ ,])$option([ ,=]|\$)" || printf '  %s\n' "$option"
         done)
 fi
-if [ -n "$missing" ]; then
-    echo "FAIL: these parts of '$(basename "$program") --help' are not in $page:"
-    printf '%s\n' "$missing"
-fi
-if [ -n "$stale" ]; then
-    echo "FAIL: $page describes options that '$(basename "$program") --help' does not name:"
-    printf '%s\n' "$stale"
-fi
-[ -z "$missing$stale" ] || exit 1
+[ -z "$missing" ] || fail_later "these parts of '$(basename "$program") --help' are not in $page:
+$missing"
+[ -z "$stale" ] || fail_later "$page describes options that '$(basename "$program") --help' does not name:
+$stale"
+end_if_failed
 echo "$(basename "$page") is in step with --help"

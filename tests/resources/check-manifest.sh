@@ -6,6 +6,8 @@
 # in the wrong namespace is silently ignored by Windows).
 #   usage: check-manifest.sh MANIFEST
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/fail.sh"
 manifest=$1
 xmllint --noout "$manifest"
 
@@ -17,28 +19,24 @@ settings=http://schemas.microsoft.com/SMI/2005/WindowsSettings
 # An XPath step that matches an element by local name and namespace.
 step() { printf "/*[local-name()='%s' and namespace-uri()='%s']" "$1" "$2"; }
 
-failures=0
 # expect WHAT XPATH VALUE
 expect() {
     actual=$(xmllint --xpath "$2" "$manifest" 2>&1) || true
-    if [ "$actual" != "$3" ]; then
-        echo "FAIL: $1: expected '$3', got '$actual' from $2"
-        failures=$((failures + 1))
-    fi
+    [ "$actual" = "$3" ] || fail_later "$1: expected '$3', got '$actual' from $2"
 }
 
-root=$(step assembly "$asm1")
-level="$root$(step trustInfo "$asm3")$(step security "$asm3")$(step requestedPrivileges "$asm3")"
+assembly=$(step assembly "$asm1")
+level="$assembly$(step trustInfo "$asm3")$(step security "$asm3")$(step requestedPrivileges "$asm3")"
 level="$level$(step requestedExecutionLevel "$asm3")"
 expect "execution level" "string($level/@level)" asInvoker
 expect "UI access" "string($level/@uiAccess)" false
 
-controls="$root$(step dependency "$asm1")$(step dependentAssembly "$asm1")$(step assemblyIdentity "$asm1")"
+controls="$assembly$(step dependency "$asm1")$(step dependentAssembly "$asm1")$(step assemblyIdentity "$asm1")"
 controls="${controls}[@type='win32' and @name='Microsoft.Windows.Common-Controls' and @version='6.0.0.0'"
 controls="$controls and @processorArchitecture='*' and @publicKeyToken='6595b64144ccf1df' and @language='*']"
 expect "Common Controls 6 dependency" "count($controls)" 1
 
-os="$root$(step compatibility "$compat")$(step application "$compat")$(step supportedOS "$compat")"
+os="$assembly$(step compatibility "$compat")$(step application "$compat")$(step supportedOS "$compat")"
 expect "supportedOS entries" "count($os)" 5
 for id in e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a \
     4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 \
@@ -46,9 +44,9 @@ for id in e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f
     expect "supportedOS $id" "count(${os}[@Id='{$id}'])" 1
 done
 
-dpi="$root$(step application "$asm3")$(step windowsSettings "$asm3")$(step dpiAware "$settings")"
+dpi="$assembly$(step application "$asm3")$(step windowsSettings "$asm3")$(step dpiAware "$settings")"
 expect "dpiAware element" "count($dpi)" 1
 expect "dpiAware value" "string($dpi)" False
 
-[ "$failures" -eq 0 ] || exit 1
+end_if_failed
 echo "manifest ok"

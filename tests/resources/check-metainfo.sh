@@ -8,32 +8,29 @@
 # that the newest release is this version.
 #   usage: check-metainfo.sh METAINFO VERSION
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/fail.sh"
 metainfo=$1
 version=$2
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 status=0
 report=$(appstreamcli validate --pedantic --explain --no-net "$metainfo" 2>&1) || status=$?
 findings=$(printf '%s\n' "$report" | awk '/^[EWIP]: / && $3 != "cid-contains-uppercase-letter"')
 if [ -n "$findings" ] || [ "$status" -ne 0 ]; then
-    fail "appstreamcli (exit status $status) reports:"
-    printf '%s\n' "$report"
+    fail_later "appstreamcli (exit status $status) reports:
+$report"
 fi
 
 for element in metadata_license project_license developer_name; do
     [ "$(xmllint --xpath "count(/component/${element}[normalize-space()])" "$metainfo")" = 1 ] ||
-        fail "no $element in $metainfo"
+        fail_later "no $element in $metainfo"
 done
 [ "$(xmllint --xpath 'count(/component/content_rating[@type])' "$metainfo")" = 1 ] ||
-    fail "no content_rating in $metainfo"
+    fail_later "no content_rating in $metainfo"
 
 release=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")
-[ "$release" = "$version" ] || fail "the newest release in $metainfo is '$release', not $version"
+[ "$release" = "$version" ] || fail_later "the newest release in $metainfo is '$release', not $version"
 
-[ "$failures" -eq 0 ] || exit 1
+end_if_failed
 echo "metainfo ok"

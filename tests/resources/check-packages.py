@@ -6,9 +6,9 @@
 
 The list of `run` holds what the package recommends and each package its Depends lets stand for the fonts. What
 the list of `test` installs on a fresh root (with what those packages depend on, and Debian's required ones)
-holds the package of every program that the tests' scripts start and of every file below /usr or /etc that they
-name, as far as it is installed here.
-    check-packages.py TAVRINO_SH CPACK_CONFIG TESTS_DIR
+holds the package of every program that the tests' scripts, and the scripts they source, start and of every
+file below /usr or /etc that they name, as far as it is installed here.
+    check-packages.py TAVRINO_SH CPACK_CONFIG FOLDER...
 """
 import os
 import re
@@ -17,13 +17,13 @@ import shutil
 import subprocess
 import sys
 
-tavrino_sh, cpack_config, tests = sys.argv[1:4]
+tavrino_sh, cpack_config, *folders = sys.argv[1:]
 failures = []
 
 
 def fail(message):
     failures.append(message)
-    print("FAIL:", message)
+    print("FAIL:", message, file=sys.stderr)
 
 
 def package_list(name):
@@ -78,7 +78,7 @@ def started_programs(line):
 
 
 names = set()
-for folder, _, files in os.walk(tests):
+for folder, _, files in (walked for top in folders for walked in os.walk(top)):
     for file in files:
         path = os.path.join(folder, file)
         if not file.endswith((".sh", ".py", ".cmake")) and file != "CMakeLists.txt":
@@ -118,7 +118,7 @@ for path, packages in sorted(owners.items()):
     if not packages & installs:
         fail(f"the tests use {path}, of {' or '.join(sorted(packages))}, which tavrino.sh's lists do not install")
 if checked == 0:
-    fail(f"no program or file of a package found in {tests}")
+    fail(f"no program or file of a package found in {' '.join(folders)}")
 if not failures:
     print(f"packages ok: the {checked} programs and files of packages that the tests use come with the lists")
 sys.exit(1 if failures else 0)

@@ -6,6 +6,8 @@
 # holds both icon groups of six images and the manifest under RT_MANIFEST id 1.
 #   usage: check-rc.sh RC_FILE WORK_DIR
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/fail.sh"
 rc=$1
 work=$2
 rm -rf "$work"
@@ -15,16 +17,11 @@ mkdir -p "$work"
 x86_64-w64-mingw32-windres --preprocessor=cpp -O res "$rc" "$work/tavrino.res"
 x86_64-w64-mingw32-windres -J res -O rc "$work/tavrino.res" "$work/decompiled.rc"
 
-failures=0
 for group in MAINICON IDI_ICON1; do
     if ! grep -A2 -x "\"$group\" 14 /\\* RT_GROUP_ICON \\*/ .*" "$work/decompiled.rc" | grep -q "Has 6 elements"; then
-        echo "FAIL: no icon group $group of six images in $work/decompiled.rc"
-        failures=$((failures + 1))
+        fail_later "no icon group $group of six images in $work/decompiled.rc"
     fi
 done
-if ! grep -q -x "1 24 /\\* RT_MANIFEST \\*/ .*" "$work/decompiled.rc"; then
-    echo "FAIL: no manifest resource 1 in $work/decompiled.rc"
-    failures=$((failures + 1))
-fi
-[ "$failures" -eq 0 ] || exit 1
+grep -q -x "1 24 /\\* RT_MANIFEST \\*/ .*" "$work/decompiled.rc" || fail_later "no manifest resource 1 in $work/decompiled.rc"
+end_if_failed
 echo "resources ok"

@@ -5,22 +5,21 @@
 # Checks that the CMake arguments of `./tavrino.sh run` configure the project where neither GoogleTest nor Google
 # Benchmark can be found, as on a root with only run's packages; and, so that the check means something, that
 # configuring the tests there fails.
-#   usage: check-run-configure.sh TAVRINO_SH SOURCE_DIR WORK_DIR
+#   usage: check-run-configure.sh WORK_DIR
 set -euo pipefail
-tavrino_sh=$1 source_dir=$2 work=$3
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/fail.sh"
+work=$1
 # Defines run_cmake_arguments, and nothing more.
-. "$tavrino_sh"
+. "$root/tavrino.sh"
 
 unfound=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 rm -rf "$work"
 mkdir -p "$work"
-if ! cmake -S "$source_dir" -B "$work/run" "${run_cmake_arguments[@]}" "${unfound[@]}" >"$work/run.log" 2>&1; then
-    cat "$work/run.log"
-    echo "FAIL: run's arguments (${run_cmake_arguments[*]}) do not configure without GoogleTest"
-    exit 1
-fi
-if cmake -S "$source_dir" -B "$work/tests" -DTAVRINO_BUILD_TESTS=ON "${unfound[@]}" >"$work/tests.log" 2>&1; then
-    echo "FAIL: the tests configure although GoogleTest cannot be found"
-    exit 1
+cmake -S "$root" -B "$work/run" "${run_cmake_arguments[@]}" "${unfound[@]}" >"$work/run.log" 2>&1 ||
+    fail "run's arguments (${run_cmake_arguments[*]}) do not configure without GoogleTest:
+$(cat "$work/run.log")"
+if cmake -S "$root" -B "$work/tests" -DTAVRINO_BUILD_TESTS=ON "${unfound[@]}" >"$work/tests.log" 2>&1; then
+    fail "the tests configure although GoogleTest cannot be found"
 fi
 echo "run's arguments configure without GoogleTest"

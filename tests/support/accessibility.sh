@@ -4,7 +4,7 @@
 # shellcheck shell=bash
 # Sourced first by the bash tests that read or drive the program through the AT-SPI accessibility bus. The
 # script runs again inside a D-Bus session of its own, gone when it ends, so the desktop's screen reader never
-# sees the program. Gives, for use after display_test.sh:
+# sees the program. Gives, for use after display-test.sh:
 #   start_accessibility_bus   starts the accessibility bus (its registry starts when first asked for)
 #   accessible ENV...         the `env` prefix for launch that makes Qt speak to the bus, which it does only
 #                             when a screen reader is on, or when told to

@@ -6,23 +6,20 @@
 # console), the application manifest of the GUI program and the version Explorer shows.
 #   check-executable.sh EXE VERSION SUBSYSTEM DESCRIPTION     SUBSYSTEM is objdump's "Windows GUI" or "Windows CUI"
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/fail.sh"
 exe=$1 version=$2 subsystem=$3 description=$4
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
-x86_64-w64-mingw32-objdump -p "$exe" | grep -q "^Subsystem.*($subsystem)\$" || fail "$exe is no $subsystem program"
+x86_64-w64-mingw32-objdump -p "$exe" | grep -q "^Subsystem.*($subsystem)\$" || fail_later "$exe is no $subsystem program"
 if [ "$subsystem" = "Windows GUI" ]; then
-    strings "$exe" | grep -q 'level="asInvoker"' || fail "no application manifest in $exe"
+    strings "$exe" | grep -q 'level="asInvoker"' || fail_later "no application manifest in $exe"
 fi
 # The version block's texts are UTF-16: each name is followed by its value.
 texts=$(strings -e l "$exe")
 for pair in "FileVersion $version" "ProductVersion $version" "ProductName Tavrino" \
     "CompanyName The Tavrino developers" "FileDescription $description" "OriginalFilename $(basename "$exe")"; do
     name=${pair%% *} value=${pair#* }
-    printf '%s\n' "$texts" | grep -A 1 -x "$name" | tail -n 1 | grep -qxF "$value" || fail "no $name \"$value\" in $exe"
+    printf '%s\n' "$texts" | grep -A 1 -x "$name" | tail -n 1 | grep -qxF "$value" || fail_later "no $name \"$value\" in $exe"
 done
-[ "$failures" -eq 0 ] || exit 1
+end_if_failed
 echo "executable ok"

@@ -8,10 +8,11 @@
 #   command-line-box.sh TAVRINO_EXE
 # TAVRINO_RUNNER is the command that runs it (Wine).
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1
 test_name=command-line-box
 read -ra runner <<<"${TAVRINO_RUNNER:?the Windows program needs its runner}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
@@ -29,7 +30,7 @@ answer() {
     wait_for 10 ended || fail "'$*' still runs 10 s after Enter in its box"
     wait "$program_pid" || status=$?
     [ "$status" -eq "$code" ] || fail "'$*' ended with status $status, not $code"
-    [ ! -s "$work/program.log" ] || fail "'$*' wrote to the streams as well as in its box"
+    [ ! -s "$program_log" ] || fail "'$*' wrote to the streams as well as in its box"
 }
 
 start_xvfb

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the installer's tests after they set `test_name`; brings in display_test.sh and gives them:
+# Sourced by the installer's tests after they set `root` and `test_name`; brings in display-test.sh and gives them:
 #   runner                 the command that runs Windows programs (TAVRINO_RUNNER)
 #   drive_c                the Wine prefix's C: drive
 #   unix_path WINDOWS_PATH prints where a C: path lies on this machine
@@ -12,7 +12,7 @@
 #   quiet_uninstall MODE   runs the entry's QuietUninstallString and waits until the uninstaller has finished
 #   snapshot DIR           prints every file below DIR with its size and time
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 drive_c=$WINEPREFIX/drive_c
 
 unix_path() {
@@ -43,7 +43,7 @@ quiet_uninstall() {
     local exe=${command#\"}
     exe=${exe%%\"*}
     read -ra arguments <<<"${command##*\"}"
-    "${runner[@]}" "$exe" "${arguments[@]}" >>"$work/program.log" 2>&1 || fail "$command failed"
+    "${runner[@]}" "$exe" "${arguments[@]}" >>"$program_log" 2>&1 || fail "$command failed"
     uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
     await 30 "$command did not remove $(key "$1")" uninstalled "$1"
     # The copy deletes the uninstaller last, just before it ends.

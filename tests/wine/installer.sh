@@ -9,12 +9,13 @@
 # repair and the uninstaller keep, and nothing else left behind.
 #   installer.sh INSTALLER VERSION SHIPPED_FLESS FILE...   TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 installer=$1 version=$2 shipped=$3
 shift 3
 test_name=installer
-. "$(dirname "${BASH_SOURCE[0]}")/installer-support.sh"
-. "$(dirname "${BASH_SOURCE[0]}")/shortcut.sh"
+. "$root/tests/wine/installer-support.sh"
+. "$root/tests/wine/shortcut.sh"
 mib=$((1024 * 1024))
 
 [ -f "$installer" ] || fail "no installer $installer"
@@ -36,7 +37,7 @@ version_resource() {
 version_resource "$installer"
 
 # For everyone, without /D=: the 64-bit Program Files.
-"${runner[@]}" "$installer" /S /AllUsers >"$work/program.log" 2>&1 || fail "the installer failed for everyone"
+"${runner[@]}" "$installer" /S /AllUsers >"$program_log" 2>&1 || fail "the installer failed for everyone"
 location="$(windows_env ProgramW6432)\\Tavrino"
 folder=$(unix_path "$location")
 [ -d "$folder" ] || fail "nothing in $location: $(find "$drive_c" -maxdepth 2 -iname 'program files*')"
@@ -83,7 +84,7 @@ and not only $everyones_menu/Tavrino.lnk"
 # A repair keeps an edited fless.txt and puts the shipped one beside it; the uninstaller keeps the edit alone.
 printf 'Meng Ännerung\r\n' >>"$folder/fless.txt"
 cp "$folder/fless.txt" "$work/edited.txt"
-"${runner[@]}" "$installer" /S /AllUsers >>"$work/program.log" 2>&1 || fail "the repair failed"
+"${runner[@]}" "$installer" /S /AllUsers >>"$program_log" 2>&1 || fail "the repair failed"
 cmp -s "$folder/fless.txt" "$work/edited.txt" || fail "the repair replaced the edited fless.txt"
 cmp -s "$folder/fless.txt.new" "$shipped" || fail "the repair put no shipped fless.txt.new beside the edited one"
 quiet_uninstall AllUsers
@@ -94,7 +95,7 @@ cmp -s "$folder/fless.txt" "$work/edited.txt" || fail "the uninstaller changed t
 rm -r "$folder"
 
 # For the current user: below the user's own folders, in HKCU, with the user's own shortcut.
-"${runner[@]}" "$installer" /S /CurrentUser >>"$work/program.log" 2>&1 || fail "the installer failed for the user"
+"${runner[@]}" "$installer" /S /CurrentUser >>"$program_log" 2>&1 || fail "the installer failed for the user"
 location="$(windows_env LOCALAPPDATA)\\Programs\\Tavrino"
 folder=$(unix_path "$location")
 installed=$(cd "$folder" && find . -type f -printf '%P\n' | sort) || fail "nothing in $location"
@@ -109,9 +110,9 @@ start_from_shortcut "$users_menu/Tavrino.lnk"
 
 # While the quiz runs from the folder, both stop silently with an error and change nothing.
 before=$(snapshot "$folder")
-"${runner[@]}" "$installer" /S /CurrentUser >>"$work/program.log" 2>&1 &&
+"${runner[@]}" "$installer" /S /CurrentUser >>"$program_log" 2>&1 &&
     fail "the installer went on over a running quiz"
-"${runner[@]}" "$folder/Uninstall.exe" /S /CurrentUser "_?=$location" >>"$work/program.log" 2>&1 &&
+"${runner[@]}" "$folder/Uninstall.exe" /S /CurrentUser "_?=$location" >>"$program_log" 2>&1 &&
     fail "the uninstaller went on under a running quiz"
 [ "$(snapshot "$folder")" = "$before" ] || fail "the folder changed under a running quiz:
 $(diff <(echo "$before") <(snapshot "$folder"))"

@@ -7,12 +7,13 @@
 # for a language it does not know, Luxembourgish.
 #   languages.sh INSTALLER     TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 installer=$1
 test_name=languages
-. "$(dirname "${BASH_SOURCE[0]}")/installer-support.sh"
+. "$root/tests/wine/installer-support.sh"
 
-"${runner[@]}" "$installer" /S /CurrentUser >"$work/program.log" 2>&1 || fail "the installer failed"
+"${runner[@]}" "$installer" /S /CurrentUser >"$program_log" 2>&1 || fail "the installer failed"
 uninstaller="$(windows_env LOCALAPPDATA)\\Programs\\Tavrino\\Uninstall.exe"
 start_xvfb
 export LOCPATH=$work/locales
@@ -22,7 +23,7 @@ mkdir "$LOCPATH"
 shows() {
     local locale=$1 program=$2 title=$3 localized=() win
     if [ "$locale" != C.UTF-8 ] && [ ! -d "$LOCPATH/$locale" ]; then
-        localedef -i "${locale%.*}" -f UTF-8 "$LOCPATH/$locale" >>"$work/program.log" 2>&1 ||
+        localedef -i "${locale%.*}" -f UTF-8 "$LOCPATH/$locale" >>"$program_log" 2>&1 ||
             fail "localedef made no $locale"
     fi
     for word in "${runner[@]}"; do
@@ -33,7 +34,7 @@ shows() {
             localized+=("$word")
         fi
     done
-    "${localized[@]}" "$program" >>"$work/program.log" 2>&1 &
+    "${localized[@]}" "$program" >>"$program_log" 2>&1 &
     pids+=($!)
     win=$(wait_window "^$title" 20) || fail "$program in $locale showed no window \"$title\": $(
         xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|')"

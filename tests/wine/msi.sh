@@ -11,14 +11,15 @@
 # the quiz in that folder.
 #   msi.sh BUILD_DIR VERSION SHIPPED_FLESS FILE...     TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 build=$1 version=$2 shipped=$3
 msi=tavrino-$version-win64.msi
 shift 3
 test_name=msi
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
-. "$(dirname "${BASH_SOURCE[0]}")/shortcut.sh"
+. "$root/tests/support/display-test.sh"
+. "$root/tests/wine/shortcut.sh"
 
 started=$SECONDS
 cmake --build "$build" --target tavrino_msi >"$work/msi.log" 2>&1 ||
@@ -45,7 +46,7 @@ derive "$version" "$rebuilt"
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Tavrino"
 # msiexec /i|/x FILE: silently, FILE by its Windows name (Wine shows the root as Z:).
-msiexec() { "${runner[@]}" msiexec "$1" "Z:${2//\//\\}" /qn >>"$work/program.log" 2>&1; }
+msiexec() { "${runner[@]}" msiexec "$1" "Z:${2//\//\\}" /qn >>"$program_log" 2>&1; }
 # The keys of the Programs-and-Features entries of MSIs named Tavrino (an MSI's key is its product code).
 keys() {
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' sub

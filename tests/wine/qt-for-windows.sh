@@ -9,6 +9,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/fail.sh"
+test_name=qt-for-windows
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # The module list is qtbase's own features: the quiz needs Core, Gui and Widgets, the tests QtTest. The
@@ -72,10 +74,9 @@ if ! (
         cmake --build . --parallel "$(nproc)" &&
         DESTDIR=$work/install cmake --install . --strip
 ) >"$work/build.log" 2>&1; then
-    tail -n 40 "$work/build.log" >&2
-    echo "qt-for-windows: the build failed; kept its log in $cache/qt6-windows-build.log" >&2
     cp "$work/build.log" "$cache/qt6-windows-build.log"
-    exit 1
+    fail "the build failed; kept its log in $cache/qt6-windows-build.log:
+$(tail -n 40 "$work/build.log")"
 fi
 # Another run may have finished the same build meanwhile; its result is as good.
 mv -T "$work/install$prefix" "$prefix" 2>/dev/null || [ -f "$prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]

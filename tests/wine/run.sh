@@ -12,6 +12,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/scripts/stages.sh"
 . "$root/scripts/display.sh"
+. "$root/scripts/fail.sh"
+test_name=windows
 mkdir -p "${1:?usage: $0 BUILD_DIR XPROBE}"
 # Wine takes only an absolute prefix.
 dir=$(cd "$1" && pwd)
@@ -26,7 +28,7 @@ while IFS= read -r setting; do
 done <"$root/cmake/wine.env"
 mkdir -p "$WINEPREFIX"
 # The window tests draw on this display; the end-to-end ones start displays of their own.
-start_display "$dir" || { echo "windows: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }
+start_display "$dir" || fail "Xvfb did not start: $(cat "$dir/xvfb.log")"
 # One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage,
 # and so does one left by a stage that was stopped.
 "$wine/wineserver" -k 2>/dev/null || true

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the package tests after display_test.sh, with `runner` the command that runs Windows programs.
+# Sourced by the package tests after display-test.sh, with `runner` the command that runs Windows programs.
 #   start_from_shortcut SHORTCUT
 #       starts the quiz from SHORTCUT as Explorer would, in the shortcut's working folder, on an Xvfb of the test's
 #       own, and fails unless its window comes (not the exception report, as in a folder without fless.txt);
@@ -11,7 +11,7 @@
 #       closes that quiz with Alt+F4 and waits until it has ended
 start_from_shortcut() {
     start_xvfb
-    "${runner[@]}" start /unix "$1" >>"$work/program.log" 2>&1 || fail "start did not open the shortcut"
+    "${runner[@]}" start /unix "$1" >>"$program_log" 2>&1 || fail "start did not open the shortcut"
     quiz_window=$(main_window)
     wait_window "$report_title" 0 >/dev/null && fail "the exception report opened: no fless.txt in the working folder"
     quiz_pid=$(xdotool getwindowpid "$quiz_window")

@@ -7,17 +7,16 @@
 # tavrino.exe and fless-check.exe in the packages' program folder, the MSI's custom action, the MSI, the installer
 # and the uninstaller it installs carry a valid SHA-256 signature, and that the password shows in no log.
 # UNSIGNED_FOLDER, installed from a tree without the options, holds unsigned programs.
-#   signing.sh SOURCE_DIR UNSIGNED_FOLDER VERSION CMAKE_OPTION...   TAVRINO_RUNNER runs Windows programs
+#   signing.sh UNSIGNED_FOLDER VERSION CMAKE_OPTION...   TAVRINO_RUNNER runs Windows programs
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/fail.sh"
 
-source_dir=$1 unsigned=$2 version=$3
-shift 3
+unsigned=$1 version=$2
+shift 2
+test_name=signing
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL (signing): $*" >&2
-    exit 1
-}
 started=$SECONDS
 
 # A code-signing certificate and its key in a PKCS#12 file under a random password.
@@ -32,7 +31,7 @@ rm "$work/key.pem"
 
 tree=$work/tree
 {
-    cmake -S "$source_dir" -B "$tree" "$@" -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_SIGN_PFX="$work/signer.pfx" \
+    cmake -S "$root" -B "$tree" "$@" -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_SIGN_PFX="$work/signer.pfx" \
         -DTAVRINO_SIGN_PASSWORD_FILE="$work/password" &&
         cmake --build "$tree" --target tavrino_msi tavrino_installer --parallel "$(nproc)"
 } >"$work/build.log" 2>&1 || fail "the signed build failed: $(tail -n 30 "$work/build.log")"

@@ -8,10 +8,11 @@
 # Each time one uninstaller and one uninstall entry remain, of the newer version.
 #   upgrade.sh NSI VERSION SHIPPED_FLESS     TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 nsi=$1 version=$2 shipped=$3
 test_name=upgrade
-. "$(dirname "${BASH_SOURCE[0]}")/installer-support.sh"
+. "$root/tests/wine/installer-support.sh"
 
 # Uncompressed, which makes them in seconds.
 mkdir "$work/shipped"
@@ -23,7 +24,7 @@ make_installer() {
 make_installer old -DVERSION=0.9.0 "-DFLESS=$work/shipped/0.9.0.txt"
 make_installer new "-DSHIPPED=$work/shipped"
 
-install() { "${runner[@]}" "$work/$1.exe" /S "${@:2}" >>"$work/program.log" 2>&1 || fail "installing $* failed"; }
+install() { "${runner[@]}" "$work/$1.exe" /S "${@:2}" >>"$program_log" 2>&1 || fail "installing $* failed"; }
 # One entry, of VERSION, for MODE, none for the other mode, and one uninstaller on the C: drive, in LOCATION.
 one_installation() {
     local mode=$1 other=$2 location=$3

@@ -5,13 +5,13 @@
 # The title of every question kind, as a real X server draws it, lies whole inside its 568 pixel field with 4
 # pixels to spare on either side. The kinds are chosen from the keyboard: F10 or a tap of Alt, which show the
 # selected menu-bar entry, arrows, Enter.
-#   title_ink.sh TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
+#   title-ink.sh TAVRINO XPROBE FLESS_TXT SCREENSHOT_DIR
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1 xprobe=$2 fless=$3 shots=$4
 test_name="title ink"
-. "$here/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 # The field Title in the client area, and what its ink may span.
 title_left=15 title_top=10 title_width=568 title_height=41 spare=4

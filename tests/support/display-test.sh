@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the bash tests that run the program on an X server of their own, after they set `test_name`.
-# Brings in display.sh and gives them, on top of it:
+# Sourced by the bash tests that run the program on an X server of their own, after they set `root` and
+# `test_name`. Brings in display.sh and fail.sh and gives them, on top of those:
 #   work                   a temporary folder, removed at the end
 #   pids                   processes ended at the end (the server and the program are added by the functions)
 #                          Any other process the test started that is still there 2 s after they ended (a
 #                          daemon, which leaves the test's process tree) is ended too; one that is still there
 #                          5 s later fails the test, naming it.
-#   fail MESSAGE           reports the failure with what the program printed into $work/program.log, exits 1
+#   program_log            $work/program.log, where launch puts what the program prints; fail shows it
 #   start_xvfb [XVFB_ARGUMENT...]
 #                          start_display into $work with -noreset, or fail
 #   launch DIR PROGRAM [ARGUMENT...]
@@ -24,9 +24,11 @@
 #   focus WINDOW           focus_window, or fail
 #   bar_selected WINDOW    succeeds when WINDOW's menu bar shows a selected entry; needs window_geometry's
 #                          WIDTH and menubar, and $xprobe, the path of the probe the scripts are given
-. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
+. "$root/scripts/display.sh"
+. "$root/scripts/fail.sh"
 
 work=$(mktemp -d)
+program_log=$work/program.log
 pids=()
 # Every process that the test starts, and every one that those start, carries this in its environment, so the
 # cleanup finds them wherever they went.
@@ -59,9 +61,9 @@ cleanup() {
     if [ -z "${TAVRINO_RUNNER:-}" ] && ! wait_for 5 _none_marked; then
         left=$(_marked_processes)
         if [ -n "$left" ]; then
-            echo "FAIL ($test_name): processes the test started are left after its end:" >&2
             # shellcheck disable=SC2086
-            ps -o pid=,args= -p "$(echo $left | tr ' ' ,)" >&2 || true
+            fail_later "processes the test started are left after its end:
+$(ps -o pid=,args= -p "$(echo $left | tr ' ' ,)" || true)"
             # shellcheck disable=SC2086
             kill -KILL $left 2>/dev/null || true
             status=1
@@ -72,15 +74,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL ($test_name): $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "--- what the program printed:" >&2
-        cat "$work/program.log" >&2
-    fi
-    exit 1
-}
-
 # -noreset keeps what was set before the program connects (a keyboard layout, Xft.dpi), which the server would
 # otherwise drop when its last client leaves.
 start_xvfb() {
@@ -89,7 +82,7 @@ start_xvfb() {
 }
 
 launch() {
-    start_program "$1" "$work/program.log" "${@:2}"
+    start_program "$1" "$program_log" "${@:2}"
     pids+=("$program_pid")
 }
 

@@ -6,7 +6,7 @@
 Orca's own launcher renames its process to "orca" and refuses to start while another process of that name runs
 for the user, so a test that used it would depend on being alone on the machine. Its log file is also written in
 blocks, which a test that waits for a spoken sentence could not read in time.
-    run_orca.py LOG PREFERENCES_DIR
+    run-orca.py LOG PREFERENCES_DIR
 """
 import sys
 

@@ -3,16 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The window's icon on X11 (_NET_WM_ICON), pixel for pixel the quiz's pictures:
-#   window_icon.sh CASE TAVRINO ICONPROBE FLESS_TXT ICONS_DIR
+#   window-icon.sh CASE TAVRINO ICONPROBE FLESS_TXT ICONS_DIR
 #   CASE: builtin (no icon theme holds the quiz's icon: the one built in, in the four sizes a window manager
 #         draws) or theme (the hicolor theme holds it in two of them, as the installed package does in all: the
 #         window takes the theme's) or option (-qwindowicon names a picture: the window takes it, in its one
 #         size, over the one built in)
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 case_name=$1 tavrino=$2 iconprobe=$3 fless=$4 icons=$5
 test_name="window icon $case_name"
-. "$(dirname "${BASH_SOURCE[0]}")/../support/display_test.sh"
+. "$root/tests/support/display-test.sh"
 
 # Qt looks for icon themes below $XDG_DATA_DIRS and the home folder, here both the test's own.
 share=$work/share
@@ -38,7 +39,7 @@ theme)
     mv "$theme/index.theme.in" "$theme/index.theme"
     ;;
 *)
-    echo "usage: window_icon.sh builtin|theme|option TAVRINO ICONPROBE FLESS_TXT ICONS_DIR" >&2
+    echo "usage: window-icon.sh builtin|theme|option TAVRINO ICONPROBE FLESS_TXT ICONS_DIR" >&2
     exit 2
     ;;
 esac

@@ -6,50 +6,47 @@
 # --help and --version on standard output with status 0, a wrong command line with a hint and status 2, and
 # Qt's failure to start, for want of a display or of the platform plugin asked for, with status 1 and no
 # core dump.
-#   no_display.sh TAVRINO VERSION
+#   no-display.sh TAVRINO VERSION
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/fail.sh"
 tavrino=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() {
-    echo "FAIL (tavrino $shown): $*"
-    failures=$((failures + 1))
-}
-
-# run ARGUMENT...: runs the program in an empty folder, its output in $out and $err, its status in $code.
+# run ARGUMENT...: runs the program in an empty folder, its output in $out and $err, its status in $code; the
+# failures that follow name that command line.
 run() {
-    shown="$*" code=0
+    test_name="tavrino $*" code=0
     (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tavrino" "$@") \
         >"$work/out" 2>"$work/err" </dev/null || code=$?
     out=$(cat "$work/out") err=$(cat "$work/err")
 }
 
-expect_code() { [ "$code" -eq "$1" ] || fail "status $code, not $1; it said: $out $err"; }
+expect_code() { [ "$code" -eq "$1" ] || fail_later "status $code, not $1; it said: $out $err"; }
 
 run --help
 expect_code 0
-[ "$(head -n 1 <<<"$out")" = "Usage: tavrino [OPTION]..." ] || fail "the help does not begin with its usage line"
-grep -q '^Exit status:$' <<<"$out" || fail "the help lists no exit status"
-[ -z "$err" ] || fail "wrote to standard error: $err"
+[ "$(head -n 1 <<<"$out")" = "Usage: tavrino [OPTION]..." ] || fail_later "the help does not begin with its usage line"
+grep -q '^Exit status:$' <<<"$out" || fail_later "the help lists no exit status"
+[ -z "$err" ] || fail_later "wrote to standard error: $err"
 
 run -platform wayland -style Fusion --version
 expect_code 0
-[ "$(head -n 1 <<<"$out")" = "tavrino (Tavrino) $version" ] || fail "the version's first line is '$(head -n 1 <<<"$out")'"
-[ -z "$err" ] || fail "wrote to standard error: $err"
+[ "$(head -n 1 <<<"$out")" = "tavrino (Tavrino) $version" ] || fail_later "the version's first line is '$(head -n 1 <<<"$out")'"
+[ -z "$err" ] || fail_later "wrote to standard error: $err"
 
 hint="Try 'tavrino --help' for more information."
 for wrong in --bogus -platform fless.txt --platform -platform=xcb; do
     run "$wrong"
     expect_code 2
-    [ -z "$out" ] || fail "wrote to standard output: $out"
+    [ -z "$out" ] || fail_later "wrote to standard output: $out"
     [ "$(wc -l <<<"$err")" -eq 2 ] && [ "$(tail -n 1 <<<"$err")" = "$hint" ] ||
-        fail "standard error is not one line of problem and the hint: $err"
+        fail_later "standard error is not one line of problem and the hint: $err"
 done
 
 if [ -w /dev/full ]; then
-    shown="--help >/dev/full" code=0
+    test_name="tavrino --help >/dev/full" code=0
     env -u DISPLAY -u WAYLAND_DISPLAY "$tavrino" --help >/dev/full 2>/dev/null || code=$?
     expect_code 2
 fi
@@ -58,12 +55,12 @@ fi
 for dashes in - --; do
     run "${dashes}platform" no-such-plugin
     expect_code 1
-    grep -q 'platform plugin "no-such-plugin"' <<<"$err" || fail "Qt did not say which plugin it missed: $err"
+    grep -q 'platform plugin "no-such-plugin"' <<<"$err" || fail_later "Qt did not say which plugin it missed: $err"
 done
 
 run
 expect_code 1
-grep -q 'could not connect to display' <<<"$err" || fail "Qt did not say it found no display: $err"
+grep -q 'could not connect to display' <<<"$err" || fail_later "Qt did not say it found no display: $err"
 
-[ "$failures" -eq 0 ] || exit 1
+end_if_failed
 echo "the command line is answered without a display"

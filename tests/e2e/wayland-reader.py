@@ -4,7 +4,7 @@
 """The quiz on a Wayland compositor with no X server, read back two ways: through the accessibility bus (its
 window's parts in the window's own pixels, its texts, its button and menus) and from the compositor's log of
 every request the program made (its application id, window geometry, buffer scale and buffers).
-    wayland_reader.py WESTON_LOG SCALE CLIENT_WIDTH CLIENT_HEIGHT"""
+    wayland-reader.py WESTON_LOG SCALE CLIENT_WIDTH CLIENT_HEIGHT"""
 import os
 import re
 import sys
