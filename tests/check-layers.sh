@@ -4,11 +4,12 @@
 #
 # Checks that each folder of the product includes only from itself and the levels below it, so that nothing
 # points back up and nothing of the product reaches into tests/.
-#   usage: check-layers.sh SOURCE_DIR
+#   usage: check-layers.sh
 set -eu
-cd "$1"
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/fail.sh"
+cd "$root"
 
-failures=0
 # FOLDER, then the folders its files may include from.
 check() {
     folder=$1
@@ -17,9 +18,8 @@ check() {
     found=$(grep -rhoE '^#include "[^"]+/' "$folder" | sed 's/^#include "//' | sort -u)
     for prefix in $found; do
         if ! printf '%s\n' "$allowed" | grep -qxF "$prefix"; then
-            echo "FAIL: $folder/ includes from ${prefix%/}/:"
-            grep -rnF "#include \"$prefix" "$folder"
-            failures=$((failures + 1))
+            fail_later "$folder/ includes from ${prefix%/}/:
+$(grep -rnF "#include \"$prefix" "$folder")"
         fi
     done
 }
@@ -32,5 +32,5 @@ check app app window quiz data console
 check tools/fless-check tools/fless-check data console
 check tools/screenshot window quiz data
 
-[ "$failures" -eq 0 ] || exit 1
+end_if_failed
 echo "every folder includes only from itself and the levels below it"

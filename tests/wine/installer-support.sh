@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the installer's tests after they set `root` and `test_name`; brings in display-test.sh and gives them:
+# Sourced by the tests of the installer and the MSI after they set `root` and `test_name`; brings in
+# display-test.sh and gives them:
 #   runner                 the command that runs Windows programs (TAVRINO_RUNNER)
 #   drive_c                the Wine prefix's C: drive
 #   unix_path WINDOWS_PATH prints where a C: path lies on this machine

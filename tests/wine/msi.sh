@@ -17,8 +17,7 @@ build=$1 version=$2 shipped=$3
 msi=tavrino-$version-win64.msi
 shift 3
 test_name=msi
-read -ra runner <<<"${TAVRINO_RUNNER:?}"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/wine/installer-support.sh"
 . "$root/tests/wine/shortcut.sh"
 
 started=$SECONDS
@@ -43,7 +42,6 @@ rebuilt=$work/rebuilt/$msi
 mkdir "$work/rebuilt"
 derive "$version" "$rebuilt"
 
-drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Tavrino"
 # msiexec /i|/x FILE: silently, FILE by its Windows name (Wine shows the root as Z:).
 msiexec() { "${runner[@]}" msiexec "$1" "Z:${2//\//\\}" /qn >>"$program_log" 2>&1; }
@@ -52,7 +50,7 @@ keys() {
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' sub
     "${runner[@]}" reg query "$key" 2>/dev/null | tr -d '\r' | { grep -i '^HKEY.*[{][0-9A-F-]*}$' || true; } |
         while read -r sub; do
-            if "${runner[@]}" reg query "$sub" /v DisplayName 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tavrino$'; then
+            if [ "$(reg_value "$sub" DisplayName)" = "REG_SZ Tavrino" ]; then
                 echo "$sub"
             fi
         done
@@ -61,7 +59,7 @@ keys() {
 entries() {
     local sub
     keys | while read -r sub; do
-        "${runner[@]}" reg query "$sub" /v DisplayVersion | tr -d '\r' | sed -n 's/.*REG_SZ *//p'
+        reg_value "$sub" DisplayVersion | sed -n 's/^REG_SZ //p'
     done
 }
 # Removes what this test leaves, an edited fless.txt, and what a run that failed half way left installed, so the
