@@ -212,7 +212,7 @@ std::string HelpText(Platform platform) {
 
 std::string VersionText() {
     return "tavrino (Tavrino) " TAVRINO_VERSION "\n"
-           "Copyright (C) 2026 The Tavrino developers\n"
+           "Copyright (C) 2026 " TAVRINO_PUBLISHER "\n"
            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
            "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";
