@@ -10,9 +10,9 @@
 //   ParseRivers/NAME  the reader's parser over the file's bytes already in memory (its cost without I/O)
 // The counter bytes_read is what one call took from the file, from the process's own I/O accounting.
 #include "data/ioerrors.h"
-#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "data/rivers.h"
+#include "tests/support/memorysource.h"
 
 #include <benchmark/benchmark.h>
 

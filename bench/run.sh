@@ -215,6 +215,36 @@ for input in shipped place10m lfcr faults; do
     row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "<=$target" \
         "$(within "$r" "$target")"
 done
+# Instructions of one call under callgrind, which settle the bounds where the timings of a shared machine
+# cannot: the 10 MiB line, whose bound is far from its figure, is left to the timings above.
+if command -v valgrind >/dev/null; then
+    echo "fless-check: instruction counts under callgrind ..." >&2
+    # count KIND INPUT: a tenth of the difference between 11 calls and 1, which leaves out the start-up and
+    # the one-time tables.
+    count() {
+        local times counts=()
+        for times in 1 11; do
+            valgrind --tool=callgrind --callgrind-out-file="$work/count.callgrind" "$fless_check_count_program" \
+                "$root/resources/fless.txt" "$1" "$2" "$times" >/dev/null 2>"$work/count.log" ||
+                fail "fless_check_count $1 $2 $times failed: $(tail -n 5 "$work/count.log")"
+            counts+=("$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/count.callgrind")")
+            [ -n "${counts[-1]}" ] || fail "no instruction count in $work/count.callgrind"
+        done
+        echo $(((counts[1] - counts[0]) / 10))
+    }
+    for input in shipped lfcr faults; do
+        check=$(count check "$input")
+        parse=$(count parse "$input")
+        r=$(ratio "$check" "$parse")
+        target=${check_target[$input]}
+        row "fless-check $input, instructions" "$check" "the quiz's parse" "$parse" "$r" "<=$target" \
+            "$(within "$r" "$target")"
+        read=$(count read "$input")
+        row "  the parser reading every line" "$read" "the quiz's parse" "$parse" "$(ratio "$read" "$parse")" "" ""
+    done
+else
+    echo "fless-check: no valgrind, so no instruction counts" >&2
+fi
 row "  findings in faults" "$(printf '%.0f' "$(bench_value "$work/check.json" CheckRivers/faults findings)")" \
     "file bytes" "$(printf '%.0f' "$(bench_value "$work/check.json" CheckRivers/faults file_bytes)")" "" "" ""
 report=$(bench_value "$work/check.json" CheckRivers/place10m report_bytes)

@@ -3,9 +3,9 @@
 
 // Each case goes through the parser from memory, cut into chunks of several sizes, and through ReadRivers
 // from a real fless.txt; every path must give the same table.
-#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "data/rivers.h"
+#include "tests/support/memorysource.h"
 #include "tests/support/recordingobserver.h"
 #include "tests/support/riverfiles.h"
 #include "tests/support/scratchdirectory.h"

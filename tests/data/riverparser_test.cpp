@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "data/ioerrors.h"
-#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
+#include "tests/support/memorysource.h"
 #include "tests/support/recordingobserver.h"
 #include "tests/support/riverfiles.h"
 

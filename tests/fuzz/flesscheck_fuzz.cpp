@@ -4,12 +4,12 @@
 // Feeds arbitrary bytes to fless-check's checker, cut into reads of arbitrary size, and holds its findings to
 // what the reference parse says the quiz reads: each claim about the quiz is true of it, the findings come in
 // the order of their lines, each is one line, and a file that the quiz reads whole and right has none.
-#include "tests/support/memorysource.h"
 #include "data/vocabulary.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/fuzz/parsechecks.h"
 #include "tests/fuzz/referenceparse.h"
 #include "tests/fuzz/riverfields.h"
+#include "tests/support/memorysource.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/shown.h"
 

@@ -3,11 +3,11 @@
 
 // Feeds arbitrary bytes to the river parser, cut into reads of arbitrary size, and holds every result to
 // the invariants of a river table and to the reference parse.
-#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/fuzz/parsechecks.h"
 #include "tests/fuzz/referenceparse.h"
+#include "tests/support/memorysource.h"
 #include "tests/support/recordingobserver.h"
 
 #include <cstddef>

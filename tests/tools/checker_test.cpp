@@ -4,8 +4,8 @@
 // The checker's function over sources in memory: the shipped file with faults planted in it, reads cut into
 // chunks of any size, and reads that fail part way.
 #include "data/ioerrors.h"
-#include "tests/support/memorysource.h"
 #include "data/riverparser.h"
+#include "tests/support/memorysource.h"
 #include "tests/support/riverfiles.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/report.h"

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Makes TIMES calls of one kind on one input of bench/fless_inputs.h, for instruction counts under callgrind:
+//   fless_check_count SHIPPED_FLESS_TXT check|parse|read INPUT TIMES
+// check is CheckRivers, parse the quiz's ParseRivers into a fresh table, and read ParseRivers into a fresh
+// table through an observer that keeps nothing and reads on to the end: what the parser alone costs a
+// checker that sees every line. bench/run.sh counts 1 and 11 calls; a tenth of the difference is one call,
+// without the start-up and the one-time tables.
+#include "bench/fless_inputs.h"
+#include "data/riverparser.h"
+#include "tests/support/memorysource.h"
+#include "tools/fless-check/checker.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+class KeepsNothing final : public tavrino::RiverParseObserver {
+public:
+    void LineRead(const tavrino::ReadLine& line) override { bytes_ += line.Bytes.size(); }
+    bool ReadOn() override { return true; }
+    void ReadFailed(const tavrino::ReadFailure&, bool) override {}
+    void Ended(const tavrino::ParseEnd&) override {}
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    std::size_t bytes_ = 0;
+};
+
+// One call; what it returns is printed, so that no call can be left out.
+std::size_t Call(std::string_view kind, const std::string& bytes) {
+    tavrino::MemorySource source(bytes);
+    if (kind == "check")
+        return flesscheck::CheckRivers(source).size();
+    const auto rivers = std::make_unique<tavrino::TLuxRivers>();
+    if (kind == "parse") {
+        tavrino::ParseRivers(source, *rivers);
+        return (*rivers)[1].River.size();
+    }
+    KeepsNothing observer;
+    tavrino::ParseRivers(source, *rivers, &observer);
+    return observer.Bytes();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: fless_check_count SHIPPED_FLESS_TXT check|parse|read INPUT TIMES\n");
+        return 2;
+    };
+    if (argc != 5)
+        return usage();
+    const std::string_view kind = argv[2];
+    const std::string_view input = argv[3];
+    const std::string_view times = argv[4];
+    if (kind != "check" && kind != "parse" && kind != "read")
+        return usage();
+    if (times.empty() ||
+        !std::all_of(times.begin(), times.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return usage();
+    try {
+        for (const auto& [name, bytes] : FlessInputs(argv[1]))
+            if (name == input) {
+                std::size_t sink = 0;
+                for (int i = std::stoi(std::string(times)); i > 0; --i)
+                    sink += Call(kind, bytes);
+                std::printf("%zu\n", sink);
+                return 0;
+            }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fless_check_count: %s\n", error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "fless_check_count: no input named %.*s\n", static_cast<int>(input.size()),
+                 input.data());
+    return 2;
+}
