@@ -211,9 +211,9 @@ for input in shipped place10m lfcr faults; do
     check=$(bench_value "$work/check.json" "CheckRivers/$input")
     parse=$(bench_value "$work/check.json" "ParseRivers/$input")
     r=$(ratio "$check" "$parse")
-    target=${check_target[$input]}
-    row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "<=$target" \
-        "$(within "$r" "$target")"
+    bound=${check_target[$input]}
+    row "fless-check $input, us" "$(us "$check")" "the quiz's parse" "$(us "$parse")" "$r" "<=$bound" \
+        "$(within "$r" "$bound")"
 done
 # Instructions of one call under callgrind, which settle the bounds where the timings of a shared machine
 # cannot: the 10 MiB line, whose bound is far from its figure, is left to the timings above.
@@ -236,9 +236,9 @@ if command -v valgrind >/dev/null; then
         check=$(count check "$input")
         parse=$(count parse "$input")
         r=$(ratio "$check" "$parse")
-        target=${check_target[$input]}
-        row "fless-check $input, instructions" "$check" "the quiz's parse" "$parse" "$r" "<=$target" \
-            "$(within "$r" "$target")"
+        bound=${check_target[$input]}
+        row "fless-check $input, instructions" "$check" "the quiz's parse" "$parse" "$r" "<=$bound" \
+            "$(within "$r" "$bound")"
         read=$(count read "$input")
         row "  the parser reading every line" "$read" "the quiz's parse" "$parse" "$(ratio "$read" "$parse")" "" ""
     done
