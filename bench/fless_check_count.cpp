@@ -2,22 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Makes TIMES calls of one kind on one input of bench/fless_inputs.h, for instruction counts under callgrind:
-//   fless_check_count SHIPPED_FLESS_TXT check|parse|read INPUT TIMES
-// check is CheckRivers, parse the quiz's ParseRivers into a fresh table, and read ParseRivers into a fresh
-// table through an observer that keeps nothing and reads on to the end: what the parser alone costs a
-// checker that sees every line. bench/run.sh counts 1 and 11 calls; a tenth of the difference is one call,
-// without the start-up and the one-time tables.
+//   fless_check_count SHIPPED_FLESS_TXT check|parse|read|keep INPUT TIMES
+// check is CheckRivers and parse the quiz's ParseRivers into a fresh table. The other two are the parser
+// reading on to the end into a fresh table, for an observer: read's keeps nothing, which is what the parser
+// alone costs a checker that sees every line; keep's keeps each line's number and bytes (not a copy) with
+// its word in the vocabulary, the least a checker that judges every line does before it weighs anything.
+// bench/run.sh counts 1 and 11 calls; a tenth of the difference is one call, without the start-up and the
+// one-time tables.
 #include "bench/fless_inputs.h"
 #include "data/riverparser.h"
 #include "tests/support/memorysource.h"
 #include "tools/fless-check/checker.h"
+#include "tools/fless-check/diagnosis.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,6 +38,27 @@ private:
     std::size_t bytes_ = 0;
 };
 
+class KeepsLines final : public tavrino::RiverParseObserver {
+public:
+    // Room for every line of the inputs counted, as fless-check's collection reserves room for them.
+    KeepsLines() { lines_.reserve(256); }
+    void LineRead(const tavrino::ReadLine& line) override {
+        lines_.push_back({line.Number, line.Bytes, flesscheck::ExactWord(line.Bytes)});
+    }
+    bool ReadOn() override { return true; }
+    void ReadFailed(const tavrino::ReadFailure&, bool) override {}
+    void Ended(const tavrino::ParseEnd&) override {}
+    std::size_t Lines() const { return lines_.size(); }
+
+private:
+    struct Line {
+        long long Number;
+        std::string_view Bytes;
+        std::optional<flesscheck::Word> Word;
+    };
+    std::vector<Line> lines_;
+};
+
 // One call; what it returns is printed, so that no call can be left out.
 std::size_t Call(std::string_view kind, const std::string& bytes) {
     tavrino::MemorySource source(bytes);
@@ -43,16 +69,22 @@ std::size_t Call(std::string_view kind, const std::string& bytes) {
         tavrino::ParseRivers(source, *rivers);
         return (*rivers)[1].River.size();
     }
-    KeepsNothing observer;
+    if (kind == "read") {
+        KeepsNothing observer;
+        tavrino::ParseRivers(source, *rivers, &observer);
+        return observer.Bytes();
+    }
+    KeepsLines observer;
     tavrino::ParseRivers(source, *rivers, &observer);
-    return observer.Bytes();
+    return observer.Lines();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const auto usage = [] {
-        std::fprintf(stderr, "usage: fless_check_count SHIPPED_FLESS_TXT check|parse|read INPUT TIMES\n");
+        std::fprintf(stderr,
+                     "usage: fless_check_count SHIPPED_FLESS_TXT check|parse|read|keep INPUT TIMES\n");
         return 2;
     };
     if (argc != 5)
@@ -60,7 +92,7 @@ int main(int argc, char* argv[]) {
     const std::string_view kind = argv[2];
     const std::string_view input = argv[3];
     const std::string_view times = argv[4];
-    if (kind != "check" && kind != "parse" && kind != "read")
+    if (kind != "check" && kind != "parse" && kind != "read" && kind != "keep")
         return usage();
     if (times.empty() ||
         !std::all_of(times.begin(), times.end(), [](char c) { return c >= '0' && c <= '9'; }))

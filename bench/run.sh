@@ -241,6 +241,8 @@ if command -v valgrind >/dev/null; then
             "$(within "$r" "$bound")"
         read=$(count read "$input")
         row "  the parser reading every line" "$read" "the quiz's parse" "$parse" "$(ratio "$read" "$parse")" "" ""
+        keep=$(count keep "$input")
+        row "  and keeping each with its word" "$keep" "the quiz's parse" "$parse" "$(ratio "$keep" "$parse")" "" ""
     done
 else
     echo "fless-check: no valgrind, so no instruction counts" >&2
