@@ -18,6 +18,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -54,9 +55,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        for (const auto& [name, bytes] : FlessInputs(argv[1])) {
-            benchmark::RegisterBenchmark(("CheckRivers/" + name).c_str(), Check, bytes);
-            benchmark::RegisterBenchmark(("ParseRivers/" + name).c_str(), Parse, bytes);
+        const std::string shipped = ReadShipped(argv[1]);
+        for (const std::string_view name : FlessInputNames) {
+            const std::string bytes = FlessInput(shipped, name);
+            benchmark::RegisterBenchmark(("CheckRivers/" + std::string(name)).c_str(), Check, bytes);
+            benchmark::RegisterBenchmark(("ParseRivers/" + std::string(name)).c_str(), Parse, bytes);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "fless_check_bench: %s\n", error.what());

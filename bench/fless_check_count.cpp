@@ -20,34 +20,37 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-class KeepsNothing final : public tavrino::RiverParseObserver {
+// Reads on to the end; the inputs, in memory, neither fail nor need their end told.
+class ReadsToTheEnd : public tavrino::RiverParseObserver {
 public:
-    void LineRead(const tavrino::ReadLine& line) override { bytes_ += line.Bytes.size(); }
     bool ReadOn() override { return true; }
     void ReadFailed(const tavrino::ReadFailure&, bool) override {}
     void Ended(const tavrino::ParseEnd&) override {}
+};
+
+class KeepsNothing final : public ReadsToTheEnd {
+public:
+    void LineRead(const tavrino::ReadLine& line) override { bytes_ += line.Bytes.size(); }
     std::size_t Bytes() const { return bytes_; }
 
 private:
     std::size_t bytes_ = 0;
 };
 
-class KeepsLines final : public tavrino::RiverParseObserver {
+class KeepsLines final : public ReadsToTheEnd {
 public:
     // Room for every line of the inputs counted, as fless-check's collection reserves room for them.
     KeepsLines() { lines_.reserve(256); }
     void LineRead(const tavrino::ReadLine& line) override {
         lines_.push_back({line.Number, line.Bytes, flesscheck::ExactWord(line.Bytes)});
     }
-    bool ReadOn() override { return true; }
-    void ReadFailed(const tavrino::ReadFailure&, bool) override {}
-    void Ended(const tavrino::ParseEnd&) override {}
     std::size_t Lines() const { return lines_.size(); }
 
 private:
@@ -98,19 +101,18 @@ int main(int argc, char* argv[]) {
         !std::all_of(times.begin(), times.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return usage();
     try {
-        for (const auto& [name, bytes] : FlessInputs(argv[1]))
-            if (name == input) {
-                std::size_t sink = 0;
-                for (int i = std::stoi(std::string(times)); i > 0; --i)
-                    sink += Call(kind, bytes);
-                std::printf("%zu\n", sink);
-                return 0;
-            }
+        // Only the input counted is made: the 10 MiB one would cost more than the calls.
+        const std::string bytes = FlessInput(ReadShipped(argv[1]), input);
+        std::size_t sink = 0;
+        for (int i = std::stoi(std::string(times)); i > 0; --i)
+            sink += Call(kind, bytes);
+        std::printf("%zu\n", sink);
+        return 0;
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "fless_check_count: %s\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "fless_check_count: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "fless_check_count: no input named %.*s\n", static_cast<int>(input.size()),
-                 input.data());
-    return 2;
 }

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -61,21 +61,29 @@ std::string Faulty(const std::string& shipped) {
 
 } // namespace
 
-std::vector<FlessInput> FlessInputs(const char* shippedPath) {
-    std::ifstream file(shippedPath, std::ios::binary);
+std::string ReadShipped(const char* path) {
+    std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw std::runtime_error(std::string("cannot open ") + shippedPath);
-    const std::string shipped{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    // The 10 MiB line replaces the second line, the first source place.
-    const std::size_t place = shipped.find('\n') + 1;
-    const std::size_t placeEnd = place == 0 ? std::string::npos : shipped.find('\n', place);
-    if (placeEnd == std::string::npos)
-        throw std::runtime_error(std::string(shippedPath) +
-                                 " has fewer than two lines: not the shipped file");
-    return {
-        {"shipped", shipped},
-        {"place10m", shipped.substr(0, place) + std::string(10 << 20, 'a') + shipped.substr(placeEnd)},
-        {"lfcr", Replaced(shipped, "\n", "\n\r")},
-        {"faults", Faulty(shipped)},
-    };
+        throw std::runtime_error(std::string("cannot open ") + path);
+    std::string shipped{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // place10m replaces the second line.
+    const std::size_t first = shipped.find('\n');
+    if (first == std::string::npos || shipped.find('\n', first + 1) == std::string::npos)
+        throw std::runtime_error(std::string(path) + " has fewer than two lines: not the shipped file");
+    return shipped;
+}
+
+std::string FlessInput(const std::string& shipped, std::string_view name) {
+    if (name == "shipped")
+        return shipped;
+    if (name == "place10m") {
+        const std::size_t place = shipped.find('\n') + 1;
+        return shipped.substr(0, place) + std::string(10 << 20, 'a') +
+               shipped.substr(shipped.find('\n', place));
+    }
+    if (name == "lfcr")
+        return Replaced(shipped, "\n", "\n\r");
+    if (name == "faults")
+        return Faulty(shipped);
+    throw std::invalid_argument("no input named " + std::string(name));
 }
