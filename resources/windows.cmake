@@ -62,6 +62,10 @@ add_custom_target(tavrino_program_folder
     COMMENT "Laying out the stripped program folder in ${TAVRINO_PROGRAM_FOLDER}" VERBATIM)
 add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
 
+# The MSI's UpgradeCode, which never changes: the MSI's upgrades and the NSIS installer find its installation by it.
+file(STRINGS msi/tavrino.wxs upgrade_code REGEX "UpgradeCode=")
+string(REGEX REPLACE ".*UpgradeCode=\"([0-9A-F-]+)\".*" "{\\1}" TAVRINO_MSI_UPGRADE_CODE "${upgrade_code}")
+
 include(signing.cmake)
 include(msi/msi.cmake)
 

@@ -12,6 +12,16 @@
 #   reg_value KEY NAME     prints the type and the data of a registry value, or nothing
 #   quiet_uninstall MODE   runs the entry's QuietUninstallString and waits until the uninstaller has finished
 #   snapshot DIR           prints every file below DIR with its size and time
+#   left_behind            prints what lies on the C: drive with "tavrino" in its path below the drive, which the
+#                          prefix's own place (in the build folder, in a checkout that may be called so) is not
+#   traced CHANNELS COMMAND...
+#                          runs the Windows COMMAND with Wine's trace of CHANNELS on standard error
+#   rights_granted LOG WINDOWS_FOLDER
+#                          fails unless the security calls that LOG traced gave BUILTIN\Users the right to change
+#                          WINDOWS_FOLDER and all it holds, keeping the rights it inherits
+#   shortcut_starts LNK TARGET ARGUMENTS FOLDER
+#                          fails unless shortcut LNK (a Windows path) starts TARGET with ARGUMENTS in FOLDER, as the
+#                          shell reads it with $shortcut_probe
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
 . "$root/tests/support/display-test.sh"
 drive_c=$WINEPREFIX/drive_c
@@ -35,7 +45,7 @@ reg_value() {
         awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); type = $1; $1 = ""; sub(/^ +/, ""); print type " " $0 }'
 }
 
-# The uninstaller copies itself elsewhere and goes on from there, so this waits until no copy runs.
+# The command runs the uninstaller in place; it moves itself out of the folder last, just before it ends.
 quiet_uninstall() {
     local command
     command=$(reg_value "$(key "$1")" QuietUninstallString)
@@ -47,8 +57,48 @@ quiet_uninstall() {
     "${runner[@]}" "$exe" "${arguments[@]}" >>"$program_log" 2>&1 || fail "$command failed"
     uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
     await 30 "$command did not remove $(key "$1")" uninstalled "$1"
-    # The copy deletes the uninstaller last, just before it ends.
     await 30 "$command left $exe" test ! -e "$(unix_path "$exe")"
 }
 
 snapshot() { (cd "$1" && find . -printf '%P %s %T@\n' | sort); }
+
+left_behind() { (cd "$drive_c" && find . -ipath '*tavrino*' -printf '%P\n'); }
+
+traced() {
+    local channels=$1 word command=()
+    shift
+    for word in "${runner[@]}"; do
+        if [[ $word == WINEDEBUG=* ]]; then command+=("WINEDEBUG=-all,$channels"); else command+=("$word"); fi
+    done
+    "${command[@]}" "$@"
+}
+
+# Wine neither keeps nor enforces rights on files: a probe reading them back gets rights made up from the Unix
+# mode, so the calls themselves are what can be seen of them.
+rights_granted() {
+    local log=$1 folder=${2//\\/\\\\} entry
+    grep -q 'ConvertStringSidToSidW L"S-1-5-32-545"' "$log" || fail "the installer named no BUILTIN\\Users (S-1-5-32-545)"
+    # Each entry's access, mode (1 grants), inheritance (3: files and subfolders), trustee form (0: a SID) and type
+    # (5: a well-known group).
+    entry=$(awk '/SetEntriesInAclW \[0\]:/ { entry = 1; next }
+        entry && $1 ~ /^(grfAccessPermissions|grfAccessMode|grfInheritance|TrusteeForm|Trustee.TrusteeType)$/ {
+            printf "%s=%s ", $1, $3 }
+        entry && $1 == "Trustee.TrusteeType" { entry = 0; print "" }' "$log")
+    [ "$entry" = "grfAccessPermissions=0x1301bf grfAccessMode=1 grfInheritance=0x3 TrusteeForm=0 Trustee.TrusteeType=5 " ] ||
+        fail "the installer's access entries are not Users' right to change, inherited: $entry"
+    # DACL_SECURITY_INFORMATION with UNPROTECTED_DACL_SECURITY_INFORMATION (536870916), so the inherited rights stay,
+    # and an access list.
+    grep -F "SetNamedSecurityInfoW L\"$folder\" 1 536870916 " "$log" | awk '$(NF - 1) !~ /^0+$/ { found = 1 } END { exit !found }' ||
+        fail "the installer set no rights on $2: $(grep SetNamedSecurityInfoW "$log")"
+}
+
+shortcut_starts() {
+    local actual
+    actual=$("${runner[@]}" "${shortcut_probe:?}" "$1" 2>&1 | tr -d '\r') || fail "$1 cannot be read: $actual"
+    [ "$actual" = "$(printf '%s\n%s\n%s' "$2" "$3" "$4")" ] || fail "$1 starts:
+$actual
+and not:
+$2
+$3
+$4"
+}

@@ -54,6 +54,6 @@ C.UTF-8|Tavrino Setup|Tavrino Uninstall
 it_IT.UTF-8|Tavrino Installatioun|Tavrino Desinstallatioun
 CASES
 quiet_uninstall CurrentUser
-left=$(find "$drive_c" -ipath '*tavrino*')
+left=$(left_behind)
 [ -z "$left" ] || fail "the uninstaller left: $left"
 echo "languages: passed"

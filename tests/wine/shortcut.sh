@@ -10,7 +10,11 @@
 #   close_quiz
 #       closes that quiz with Alt+F4 and waits until it has ended
 start_from_shortcut() {
-    start_xvfb
+    # One Xvfb of the test's own for every start.
+    if [ -z "${_shortcut_display:-}" ]; then
+        start_xvfb
+        _shortcut_display=$DISPLAY
+    fi
     "${runner[@]}" start /unix "$1" >>"$program_log" 2>&1 || fail "start did not open the shortcut"
     quiz_window=$(main_window)
     wait_window "$report_title" 0 >/dev/null && fail "the exception report opened: no fless.txt in the working folder"
