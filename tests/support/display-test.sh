@@ -10,6 +10,7 @@
 #                          daemon, which leaves the test's process tree) is ended too; one that is still there
 #                          5 s later fails the test, naming it.
 #   program_log            $work/program.log, where launch puts what the program prints; fail shows it
+#   on_exit COMMAND        runs COMMAND when the test ends, before the cleanup, keeping the test's exit status
 #   start_xvfb [XVFB_ARGUMENT...]
 #                          start_display into $work with -noreset, or fail
 #   launch DIR PROGRAM [ARGUMENT...]
@@ -73,6 +74,12 @@ $(ps -o pid=,args= -p "$(echo $left | tr ' ' ,)" || true)"
     exit "$status"
 }
 trap cleanup EXIT
+
+# cleanup takes the test's status from $?, which a command run before it would replace.
+on_exit() {
+    # shellcheck disable=SC2064
+    trap "_status=\$?; $1; (exit \$_status); cleanup" EXIT
+}
 
 # -noreset keeps what was set before the program connects (a keyboard layout, Xft.dpi), which the server would
 # otherwise drop when its last client leaves.
