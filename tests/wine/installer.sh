@@ -131,7 +131,21 @@ close_quiz
 [ -z "$(reg_value "$(key CurrentUser)" DisplayName)" ] || fail "the refused install wrote $(key CurrentUser)"
 [ ! -e "$(unix_path "$(windows_env LOCALAPPDATA)\\Programs\\Tavrino")" ] || fail "the refused install laid out a folder"
 
+# Whatever differs from a shipped copy by a byte is an edit: a repair keeps it and puts the shipped one beside it.
+while IFS='|' read -r form make; do
+    eval "$make" >"$data_folder/fless.txt"
+    cp "$data_folder/fless.txt" "$work/form.txt"
+    "${runner[@]}" "$installer" /S /AllUsers >>"$program_log" 2>&1 || fail "the repair over $form failed"
+    cmp -s "$data_folder/fless.txt" "$work/form.txt" || fail "the repair replaced $form"
+    cmp -s "$data_folder/fless.txt.new" "$shipped" || fail "the repair put no shipped fless.txt.new beside $form"
+done <<'FORMS'
+an empty fless.txt|true
+a fless.txt cut short|head -c 300 "$shipped"
+a fless.txt one byte short|head -c -1 "$shipped"
+a fless.txt with lines added at its end|cat "$shipped"; printf 'Meng Ännerung\r\n'
+FORMS
 # A repair keeps the edited fless.txt and puts the shipped one beside it; the uninstaller keeps the edit alone.
+cp "$work/edited.txt" "$data_folder/fless.txt"
 "${runner[@]}" "$installer" /S /AllUsers >>"$program_log" 2>&1 || fail "the repair failed"
 cmp -s "$data_folder/fless.txt" "$work/edited.txt" || fail "the repair replaced the edited fless.txt"
 cmp -s "$data_folder/fless.txt.new" "$shipped" || fail "the repair put no shipped fless.txt.new beside the edited one"
