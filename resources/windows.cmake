@@ -47,6 +47,36 @@ add_custom_target(tavrino_runtime ALL ${commands} COMMENT "Copying Qt and the Mi
 add_dependencies(tavrino tavrino_runtime)
 add_dependencies(tavrino_screenshot tavrino_runtime)
 
+# The licences the program folder ships beside what they cover: Tavrino's, Qt's, and the notices of every library
+# in the folder, Qt's third-party code among them, whose notices the Qt for Windows keeps (tests/wine/qt-for-windows.sh
+# writes them).
+get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+set(TAVRINO_QT_NOTICES ${qt_prefix}/share/tavrino/qt-notices.txt CACHE FILEPATH
+    "The notices of the third-party code in the Qt the program folder bundles")
+set(TAVRINO_LGPL_TEXT /usr/share/common-licenses/LGPL-3 CACHE FILEPATH
+    "The text of the GNU Lesser General Public License, version 3, which Qt is under")
+foreach(file IN ITEMS TAVRINO_QT_NOTICES TAVRINO_LGPL_TEXT)
+    if(NOT EXISTS "${${file}}")
+        message(FATAL_ERROR "${file} names no file: \"${${file}}\"")
+    endif()
+endforeach()
+file(READ licences/NOTICES.txt.in notices)
+string(CONFIGURE "${notices}" notices @ONLY)
+file(READ ${TAVRINO_QT_NOTICES} qt_notices)
+set(notices_file ${CMAKE_CURRENT_BINARY_DIR}/licences/NOTICES.txt)
+set(written)
+if(EXISTS ${notices_file})
+    file(READ ${notices_file} written)
+endif()
+# Only when it changes, so an unchanged configure installs nothing anew.
+if(NOT written STREQUAL "${notices}${qt_notices}")
+    file(WRITE ${notices_file} "${notices}${qt_notices}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS licences/NOTICES.txt.in ${TAVRINO_QT_NOTICES})
+install(FILES ${notices_file} DESTINATION ${TAVRINO_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${TAVRINO_INSTALL_BINDIR} RENAME LICENSE.txt)
+install(FILES ${TAVRINO_LGPL_TEXT} DESTINATION ${TAVRINO_INSTALL_BINDIR} RENAME LGPL-3.0.txt)
+
 install(TARGETS tavrino RUNTIME DESTINATION ${TAVRINO_INSTALL_BINDIR})
 install(FILES ${qt_dlls} ${runtime_dlls} fless.txt DESTINATION ${TAVRINO_INSTALL_BINDIR})
 foreach(folder IN LISTS plugin_folders)

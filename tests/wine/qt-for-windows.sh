@@ -4,7 +4,8 @@
 # Prints the folder of a Qt 6 for 64-bit Windows (MinGW-w64), building it first if it is not in the cache.
 # Debian ships no Qt for MinGW, but it ships Qt's source: this fetches the source of exactly the installed
 # qt6-base-dev and cross-builds the part of qtbase the quiz needs, with Debian's own Qt as the host tools.
-# The result is kept under ${XDG_CACHE_HOME:-$HOME/.cache}/tavrino/, keyed by the version and the options.
+# The result is kept under ${XDG_CACHE_HOME:-$HOME/.cache}/tavrino/, keyed by the version and the options, with
+# share/tavrino/qt-notices.txt, the notices of the third-party code in it, which the packages ship.
 #   tests/wine/qt-for-windows.sh      progress on stderr, the folder on stdout
 set -euo pipefail
 
@@ -23,8 +24,11 @@ options=(-release -shared -xplatform win32-g++ -qt-host-path /usr
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
     -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent -no-feature-xml
     -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3)
-# The key names the compiler rather than the toolchain file, whose test settings do not change what Qt is.
-key=$(printf '%s\n' "${options[@]}" "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" | sha256sum | cut -c1-12)
+# The key names the compiler rather than the toolchain file, whose test settings do not change what Qt is, and the
+# script that writes the notices of Qt's third-party code, which go with it.
+notices=$root/tests/wine/qt-notices.py
+key=$(printf '%s\n' "${options[@]}" "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" "$(sha256sum <"$notices")" |
+    sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrino
 prefix=$cache/qt6-windows-$version-$key
 
@@ -72,7 +76,9 @@ if ! (
         ../qt6-base-*/configure -prefix "$prefix" "${options[@]}" -- \
             -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
         cmake --build . --parallel "$(nproc)" &&
-        DESTDIR=$work/install cmake --install . --strip
+        DESTDIR=$work/install cmake --install . --strip &&
+        mkdir -p "$work/install$prefix/share/tavrino" &&
+        python3 "$notices" "$(echo "$work"/qt6-base-*/)" "$work/install$prefix/share/tavrino/qt-notices.txt"
 ) >"$work/build.log" 2>&1; then
     cp "$work/build.log" "$cache/qt6-windows-build.log"
     fail "the build failed; kept its log in $cache/qt6-windows-build.log:
