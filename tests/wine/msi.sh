@@ -16,14 +16,14 @@
 # fless.txt in %ProgramData%\Tavrino, which grants the Users group modify rights and keeps its inherited ones,
 # and three Start-menu shortcuts that start the quiz, Notepad and fless-check in that data folder; the quiz
 # started from its shortcut reads the fless.txt there.
-#   msi.sh BUILD_DIR VERSION SHIPPED_FLESS RIGHTS_PROBE SHORTCUT_PROBE FILE...
+#   msi.sh BUILD_DIR VERSION SHIPPED_FLESS RIGHTS_PROBE SHORTCUT_PROBE XPROBE FILE...
 #                                               TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-build=$1 version=$2 shipped=$3 rights_probe=$4 shortcut_probe=$5
+build=$1 version=$2 shipped=$3 rights_probe=$4 shortcut_probe=$5 xprobe=$6
 msi=tavrino-$version-win64.msi
-shift 5
+shift 6
 program_files=()
 for file in "$@"; do [ "$file" = fless.txt ] || program_files+=("$file"); done
 test_name=msi
@@ -101,6 +101,13 @@ finish() {
 leave_nothing
 trap finish EXIT
 
+# refused WHAT FILE: msiexec /i FILE fails as Windows Installer fails an install that it stops, with 1603, of
+# which a Unix exit status keeps the low byte, 67.
+refused() {
+    local status=0
+    msiexec /i "$2" || status=$?
+    [ "$status" = $((1603 & 255)) ] || fail "$1: msiexec ended with $status, not 1603"
+}
 # installed VERSION LOCATION DATA_FILE...: LOCATION holds exactly FILE... but fless.txt, the data folder exactly
 # DATA_FILE..., with one entry, of VERSION, that names LOCATION, and the rights and shortcuts that go with them.
 installed() {
@@ -195,14 +202,25 @@ for round in shipped $(forms); do
     rights
     installed "$version" "$default" fless.txt "${beside[@]}"
     snapshot "$data" >"$work/before"
-    if msiexec /i "$lower"; then fail "$round: 0.9.0 installed over $version"; fi
+    refused "$round: 0.9.0 over $version" "$lower"
     [ "$(snapshot "$data")" = "$(cat "$work/before")" ] || fail "$round: the refused 0.9.0 changed the data folder"
     installed "$version" "$default" fless.txt "${beside[@]}"
     if [ "$round" = shipped ]; then
         cmp -s "$data/fless.txt" "$shipped" || fail "the upgrade lost the shipped fless.txt"
-        # The quiz started from its shortcut reads the data folder's fless.txt: the shipped one shows the window,
-        # and with that file gone the exception report opens, so it read no other.
+        # The quiz started from its shortcut reads the data folder's fless.txt: the shipped one shows the window;
+        # one edited so that every river flows into "" judges the empty answer right, in lime, where the shipped
+        # one judges it wrong; and with that file gone the exception report opens, so it read no other.
         start_from_shortcut "$drive_c/$(menu)/Tavrino.lnk"
+        close_quiz
+        sed '0~6s/.*//' "$shipped" >"$data/fless.txt"
+        start_from_shortcut "$drive_c/$(menu)/Tavrino.lnk"
+        window_geometry "$quiz_window"
+        xdotool mousemove --window "$quiz_window" 528 $((menubar + 247)) click 1
+        asked() { [ "$("$xprobe" count "$quiz_window" 258 $((menubar + 82)) 140 21 000000)" -gt 0 ]; }
+        await 5 "Start asked no question" asked
+        xdotool mousemove --window "$quiz_window" 528 $((menubar + 247)) click 1
+        judged_right() { [ "$("$xprobe" count "$quiz_window" 191 $((menubar + 178)) 207 21 00ff00)" -gt 0 ]; }
+        await 5 "the quiz did not judge the empty answer right by the edited fless.txt" judged_right
         close_quiz
         rm "$data/fless.txt"
         "${runner[@]}" start /unix "$drive_c/$(menu)/Tavrino.lnk" >>"$program_log" 2>&1
@@ -288,7 +306,7 @@ for mode in AllUsers CurrentUser; do
     location=$(reg_value "$(key "$mode")" InstallLocation)
     location=${location#REG_SZ }
     before=$(traces)
-    if msiexec /i "$built"; then fail "the MSI installed over the NSIS installer's installation for $mode"; fi
+    refused "the MSI over the NSIS installer's installation for $mode" "$built"
     [ -z "$(entries)" ] || fail "the MSI refused over the NSIS installation for $mode, but left its entry"
     [ "$(traces)" = "$before" ] || fail "the MSI refused over the NSIS installation for $mode, but changed files"
     quiet_uninstall "$mode"
