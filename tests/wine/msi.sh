@@ -155,11 +155,11 @@ rights() {
     written=$(tr -d '\r' <"$work/msiexec.log" | sed -n 's/^.*Tavrino: the rights on .* are //p')
     [[ $written == *'(A;OICI;0x1301bf;;;BU)'* ]] || fail "the data folder's rights \"$written\" grant Users no modify rights"
     parent=$("${runner[@]}" "$rights_probe" 'C:\ProgramData' 2>&1 | tr -d '\r') || fail "rights-probe: $parent"
-    for ace in $(grep -o '([^)]*)' <<<"$parent"); do
+    while read -r ace; do
         case $ace in
         *\;*CI*\;*) [[ $written == *"$ace"* ]] || fail "the data folder's rights $written lost ProgramData's $ace" ;;
         esac
-    done
+    done < <(grep -o '([^)]*)' <<<"$parent")
     [ -n "$(find "$data" -maxdepth 0 -perm -g+w)" ] || fail "Wine's mode of the data folder has no group write bit"
 }
 edited() { cmp -s "$data/fless.txt" "$work/edited.txt"; }
@@ -257,17 +257,23 @@ msiexec /x "$built" || fail "the uninstall over the edited fless.txt failed"
 left_alone "the uninstall over the edited fless.txt" "$data_file"
 rm -r "$data"
 
+# upgrade_over_edit WHAT LOCATION: the built version upgrades what LOCATION holds, the data folder ends with the
+# edit and the shipped copy beside it, and the uninstall leaves the edit alone.
+upgrade_over_edit() {
+    msiexec /i "$built" || fail "$1 failed"
+    installed "$version" "$2" fless.txt fless.txt.new
+    edited || fail "$1 left no edited fless.txt in the data folder"
+    msiexec /x "$built" || fail "$1: the uninstall failed"
+    left_alone "$1: the uninstall" "$data_file"
+}
+
 # From 1.0.0: an edited fless.txt in the program folder moves into the data folder.
 old_fless=$(unix_path "$default")/fless.txt
 msiexec /i "$old" || fail "the install of 1.0.0 failed"
 cmp -s "$old_fless" "$shipped" || fail "1.0.0 put no shipped fless.txt in its program folder"
 printf 'Éischt Ännerung\r\n' >>"$old_fless"
 cp "$old_fless" "$work/edited.txt"
-msiexec /i "$built" || fail "the upgrade from 1.0.0 failed"
-installed "$version" "$default" fless.txt fless.txt.new
-edited || fail "the upgrade from 1.0.0 did not move the edited fless.txt into the data folder"
-msiexec /x "$built" || fail "the uninstall after 1.0.0 failed"
-left_alone "the uninstall after 1.0.0" "$data_file"
+upgrade_over_edit "the upgrade from 1.0.0" "$default"
 # Where the data folder has an edit of its own, both stay.
 msiexec /i "$old" || fail "the second install of 1.0.0 failed"
 printf 'Zweet Ännerung\r\n' >>"$old_fless"
@@ -292,11 +298,7 @@ left_alone "the uninstall in $moved"
 msiexec /i "$lower" "INSTALLDIR=$moved\\" || fail "the install of 0.9.0 into $moved failed"
 cp "$work/changed" "$data/fless.txt"
 cp "$work/changed" "$work/edited.txt"
-msiexec /i "$built" || fail "the upgrade from 0.9.0 in $moved failed"
-installed "$version" "$moved" fless.txt fless.txt.new
-edited || fail "the upgrade in $moved did not keep the edited fless.txt"
-msiexec /x "$built" || fail "the uninstall of the upgrade in $moved failed"
-left_alone "the uninstall of the upgrade in $moved" "$data_file"
+upgrade_over_edit "the upgrade from 0.9.0 in $moved" "$moved"
 rm -r "$data"
 
 # One installation at a time: the NSIS installer's, for either mode, stops the MSI, which changes nothing.
