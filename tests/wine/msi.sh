@@ -14,8 +14,10 @@
 # - stops, changing nothing, where the NSIS installer installed Tavrino for everyone or for the user.
 # Each install lays out exactly FILE... but fless.txt under Program Files with one Programs-and-Features entry,
 # fless.txt in %ProgramData%\Tavrino, which grants the Users group modify rights and keeps its inherited ones,
-# and three Start-menu shortcuts that start the quiz, Notepad and fless-check in that data folder; the quiz
-# started from its shortcut reads the fless.txt there.
+# and three Start-menu shortcuts that start the quiz, Notepad and fless-check in that data folder, as
+# shortcut-probe reads them back. The quiz started from its shortcut reads the fless.txt there: an edited one
+# judges the empty answer right, and without one the exception report opens. Installed again with REINSTALL=ALL
+# (Wine's msiexec /fa finds no product), the package puts a missing shipped copy back.
 #   msi.sh BUILD_DIR VERSION SHIPPED_FLESS RIGHTS_PROBE SHORTCUT_PROBE XPROBE FILE...
 #                                               TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
