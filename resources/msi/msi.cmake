@@ -11,8 +11,8 @@ if(NOT TAVRINO_WIXL OR NOT TAVRINO_WIXL_HEAT OR NOT TAVRINO_MSIBUILD)
     return()
 endif()
 
-# Every fless.txt a release shipped, which the custom action tells from an edited one. Each release that changes
-# the file adds its copy here.
+# Every fless.txt a release shipped, which the custom actions tell from an edited one, today's first: the one they
+# lay out. Each release that changes the file adds its copy here.
 set(shipped_fless ${PROJECT_SOURCE_DIR}/resources/fless.txt)
 set(arrays)
 set(spans)
@@ -48,12 +48,21 @@ set(msi_sign)
 if(TAVRINO_SIGN_COMMAND)
     set(msi_sign COMMAND ${TAVRINO_SIGN_COMMAND} ${msi})
 endif()
+# What make-msi.cmake needs but the version and the file, for the target below and for the tests, which make
+# packages of other versions from the same program folder.
+set(msi_settings ${PROJECT_BINARY_DIR}/msi/settings.cmake)
+file(GENERATE OUTPUT ${msi_settings} CONTENT "set(WIXL ${TAVRINO_WIXL})
+set(WIXL_HEAT ${TAVRINO_WIXL_HEAT})
+set(MSIBUILD ${TAVRINO_MSIBUILD})
+set(FOLDER ${TAVRINO_PROGRAM_FOLDER})
+set(ICON ${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico)
+set(CUSTOM_ACTIONS $<TARGET_FILE:tavrino_msi_actions>)
+set(PUBLISHER \"${TAVRINO_PUBLISHER}\")
+set(UPGRADE_CODE ${TAVRINO_MSI_UPGRADE_CODE})
+")
 # It ships the stripped program folder, as the NSIS installer does.
 add_custom_target(tavrino_msi
-    COMMAND ${CMAKE_COMMAND} -DWIXL=${TAVRINO_WIXL} -DWIXL_HEAT=${TAVRINO_WIXL_HEAT} -DMSIBUILD=${TAVRINO_MSIBUILD}
-        -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DICON=${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico
-        -DCUSTOM_ACTIONS=$<TARGET_FILE:tavrino_msi_actions> -DVERSION=${PROJECT_VERSION}
-        "-DPUBLISHER=${TAVRINO_PUBLISHER}" -DOUTPUT=${msi}
+    COMMAND ${CMAKE_COMMAND} -DSETTINGS=${msi_settings} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${msi}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/msi/make-msi.cmake
     ${msi_sign}
     COMMENT "Making ${msi}"
