@@ -4,6 +4,7 @@
 #include "window/menubarstyle.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -38,6 +39,10 @@ void drawCheckMark(const QStyleOption* option, QPainter* painter) {
 int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const {
     if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    // The arrow keys stop on a greyed entry of the bar, which opens nothing, rather than skip it: keys meant
+    // for a greyed menu must not reach the next one's items ("Zoumaachen", say).
+    if (hint == SH_Menu_AllowActiveAndDisabled && qobject_cast<const QMenuBar*>(widget) != nullptr)
         return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

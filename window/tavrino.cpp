@@ -14,6 +14,7 @@
 #include "window/menubarstyle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -108,6 +109,10 @@ void TfTavrino::applyLook() {
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
+    // With a placeholder the combo box makes no entry current when the first one comes into an empty list,
+    // so filling the list leaves the typed text alone and tells a screen reader of no change of the box.
+    // An editable combo box never draws it.
+    ui->cbAnswer->setPlaceholderText(QStringLiteral(" "));
     // Qt cuts a line edit's text at 32,767 characters; a value of the data file may be longer, and the
     // answer must be read whole to match it.
     for (TextControl control : TextControls)
@@ -253,12 +258,7 @@ void TfTavrino::SetFontColor(TextControl control, TColor color) {
 }
 
 void TfTavrino::AddAnswer(const std::string& answer) {
-    // The first entry of an empty list becomes current and would overwrite the typed text.
-    const QString typed = ui->cbAnswer->currentText();
-    const int current = ui->cbAnswer->currentIndex();
     ui->cbAnswer->addItem(fromUtf8(answer));
-    ui->cbAnswer->setCurrentIndex(current);
-    ui->cbAnswer->setEditText(typed);
 }
 
 void TfTavrino::ClearAnswers() {
@@ -267,6 +267,11 @@ void TfTavrino::ClearAnswers() {
 }
 
 void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
+    // A screen reader reads the box as soon as it opens; the judgement that it follows is heard first.
+    if (press.judged) {
+        announcer->Announce(*press.judged);
+        press.judged.reset();
+    }
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));
 }
 
@@ -278,25 +283,36 @@ std::string TfTavrino::DecimalSymbol() const {
     return toUtf8(QLocale::system().decimalPoint());
 }
 
-void TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
+bool TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
     showKeptTicks();
     // A modal box of the quiz waits for its answer inside a handler; whatever else reaches the window then,
     // from the accessibility bus say, must not run a second one in the middle of it.
     if (QApplication::activeModalWidget() != nullptr)
-        return;
+        return false;
     Guarded([this, handler] { (this->*handler)(); });
+    return true;
 }
 
 void TfTavrino::runItemHandler(Menu owner, void (TavrinoForm::*handler)()) {
     // However the item was reached, a greyed menu's items do nothing.
-    if (menu(owner)->menuAction()->isEnabled())
-        runHandler(handler);
-    else
+    if (!menu(owner)->menuAction()->isEnabled()) {
         showKeptTicks();
+        return;
+    }
+    if (!runHandler(handler))
+        return;
+    // Heard whether or not the choice changed anything, so a player always learns where the quiz stands:
+    // the title, and the answer mode that holds after a choice of mode.
+    QString news = ui->Title->text();
+    if (owner == Menu::mAnswers)
+        news += ", " + (Checked(MenuItem::mAnswers1) ? ui->mAnswers1 : ui->mAnswers2)->text();
+    announcer->Announce(news);
 }
 
 void TfTavrino::mQuizNewClick() {
-    runHandler(&TavrinoForm::mQuizNewClick);
+    // A new quiz is ready: what it asks, and the button that starts it.
+    if (runHandler(&TavrinoForm::mQuizNewClick))
+        announcer->Announce(ui->Title->text() + ", " + ui->bButton->text());
 }
 void TfTavrino::mQuizExitClick() {
     runHandler(&TavrinoForm::mQuizExitClick);
@@ -352,8 +368,16 @@ void TfTavrino::Finished() {
     press.finished = true;
 }
 
-void TfTavrino::Chosen() {
-    announcer->Announce(ui->Title->text());
+// The menu's slots have every choice heard, the ones that change nothing too.
+void TfTavrino::Chosen() {}
+
+void TfTavrino::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A window manager may offer to maximise the window whatever its hints say; it keeps its size. Once the
+    // change is over, so that the window manager takes the new state as an answer, not as part of its own.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); }, Qt::QueuedConnection);
 }
 
 QString TfTavrino::pressNews() const {

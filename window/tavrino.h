@@ -62,6 +62,9 @@ private slots:
     void mAnswers2Click();
     void bButtonClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void applyLook();
     QLineEdit* field(TextControl control) const;
@@ -69,9 +72,10 @@ private:
     QMenu* menu(Menu menu) const;
     // Undoes the toggle a checkable action gives itself when chosen, so only the handlers change ticks.
     void showKeptTicks();
-    // Runs a handler of the quiz logic so that nothing it throws unwinds into Qt.
-    void runHandler(void (TavrinoForm::*handler)());
-    // Runs the handler of an item of menu `owner`, unless that menu is greyed.
+    // Runs a handler of the quiz logic so that nothing it throws unwinds into Qt; false if a modal box of the
+    // quiz kept it from running.
+    bool runHandler(void (TavrinoForm::*handler)());
+    // Runs the handler of an item of menu `owner`, unless that menu is greyed, and has the choice heard.
     void runItemHandler(Menu owner, void (TavrinoForm::*handler)());
     // What a press of the button did, as a screen reader is to speak it: the question asked, or the
     // judgement with the count and the rate, and the button's new caption.

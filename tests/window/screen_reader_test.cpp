@@ -148,11 +148,13 @@ TEST_F(AnnouncementTest, EachPressAnnouncesOnceWhatItChanged) {
             EXPECT_EQ(said, judgement());
         }
     }
-    // The last judgement is announced once the end-of-quiz box is closed; the caption it leaves is read with
-    // the button, which has the focus again.
-    EXPECT_EQ(closingInformationBoxes([&] { said = press(); },
-                                      [this](QMessageBox*) { EXPECT_TRUE(recorder.shown.empty()); }),
-              1);
+    // The last judgement is announced before the end-of-quiz box opens, and nothing after it: the caption it
+    // leaves is read with the button, which has the focus again.
+    News beforeBox;
+    EXPECT_EQ(
+        closingInformationBoxes([&] { said = press(); }, [&](QMessageBox*) { beforeBox = recorder.shown; }),
+        1);
+    EXPECT_EQ(beforeBox, News{judged()});
     EXPECT_EQ(said, News{judged()});
     EXPECT_EQ(buttonCaption(), "Fäerdech");
     EXPECT_EQ(press(), News{}) << "a press on Fäerdech changes nothing";
@@ -168,7 +170,7 @@ TEST_F(AnnouncementTest, EachPressAnnouncesOnceWhatItChanged) {
     EXPECT_EQ(said, News{"D'Flëss zu Lëtzebuerg: Quell (Land), " + asked() + ", Äntwert"});
 }
 
-TEST_F(AnnouncementTest, ChoosingAKindOrAModeAnnouncesTheTitle) {
+TEST_F(AnnouncementTest, EveryChoiceAnnouncesTheTitleAndTheMode) {
     using News = std::vector<std::string>;
     const auto choose = [this](const char* menu, const char* item) {
         recorder.shown.clear();
@@ -176,11 +178,22 @@ TEST_F(AnnouncementTest, ChoosingAKindOrAModeAnnouncesTheTitle) {
         return recorder.shown;
     };
     EXPECT_EQ(choose("mQuestions", "mQuestions4"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)"});
-    EXPECT_EQ(choose("mAnswers", "mAnswers2"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)"});
+    EXPECT_EQ(choose("mAnswers", "mAnswers2"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft), Aginn"});
     EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
-    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
-    EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{}) << "the item already ticked changes nothing";
-    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{}) << "the item already ticked changes nothing";
+    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land), Auswielen"});
+    // The item already ticked changes nothing, and says where the quiz stands all the same.
+    EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
+    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land), Auswielen"});
+
+    // A greyed menu's items say nothing, as they do nothing; "Neie Quiz" says what the new quiz asks and how
+    // it starts.
+    clickButton();
+    for (const char* item : {"mAnswers1", "mAnswers2"}) {
+        recorder.shown.clear();
+        QMetaObject::invokeMethod(window.get(), (std::string(item) + "Click").c_str());
+        EXPECT_EQ(recorder.shown, News{}) << item;
+    }
+    EXPECT_EQ(choose("mQuiz", "mQuizNew"), News{"D'Flëss zu Lëtzebuerg: Quell (Land), Start"});
 }
 
 } // namespace

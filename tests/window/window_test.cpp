@@ -108,6 +108,19 @@ TEST_F(QuizWindowTest, ResizingMovesAndStretchesNoControl) {
     }
 }
 
+// However a window manager maximises the window, it returns to its size, and its controls stay.
+TEST_F(QuizWindowTest, AMaximisedWindowReturnsToItsSize) {
+    const QSize size = window->size();
+    const QRect button = control<QWidget>("bButton")->geometry();
+    window->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isMaximized(); }, 2000))
+        << "the window stays maximised";
+    EXPECT_TRUE(QTest::qWaitFor([this, size] { return window->size() == size; }, 2000))
+        << "the window is " << window->width() << "x" << window->height();
+    EXPECT_EQ(control<QWidget>("bButton")->geometry(), button);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(QuizWindowTest, ControlsHaveTheirKindPlaceAndSizeInCreationOrder) {
     struct Placed {
         const char* name;
