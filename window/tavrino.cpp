@@ -125,6 +125,7 @@ void TfTavrino::applyLook() {
          std::initializer_list<QWidget*>{ui->mTavrino, ui->mQuiz, ui->mQuestions, ui->mAnswers})
         widget->setStyle(menuBarStyle);
     SelectMenuBarOnF10(this);
+    TellGreyedMenuBarEntries(ui->mTavrino);
     // The combo box has the focus and hands keys on to its line edit past any filter there.
     DropAltLetters(ui->cbAnswer);
     PressOnEnter(ui->bButton);

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# What the screen reader Orca says to a player of the real program who stays on the button: Xvfb with openbox,
-# a private D-Bus session with the AT-SPI registry, and speech-dispatcher speaking into ALSA's null device.
-#   orca.sh TAVRINO FLESS_TXT
+# What the screen reader Orca says to a player of the real program who plays from the keyboard: Xvfb with
+# openbox, a private D-Bus session with the AT-SPI registry, and speech-dispatcher speaking into ALSA's null
+# device. What Orca said in the whole quiz goes to TRANSCRIPT.
+#   orca.sh TAVRINO FLESS_TXT TRANSCRIPT
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-tavrino=$1 fless=$2
+tavrino=$1 fless=$2 transcript=$3
 
 . "$root/tests/support/accessibility.sh"
 
@@ -50,7 +51,7 @@ orca_started() {
 }
 await 15 "Orca did not say that it started" orca_started
 
-/usr/bin/python3 "$root/tests/a11y/spoken.py" "$work/orca.log" "$work/fless.txt" || {
+/usr/bin/python3 "$root/tests/a11y/spoken.py" "$work/orca.log" "$work/fless.txt" "$transcript" || {
     echo "--- what Orca printed:" >&2
     cat "$work/orca.out" >&2
     fail "Orca did not say what the player must hear"
