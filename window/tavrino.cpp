@@ -3,6 +3,7 @@
 
 #include "window/tavrino.h"
 
+#include "quiz/buttoncaptions.h"
 #include "quiz/judge.h"
 #include "quiz/rate.h"
 #include "ui_tavrino.h"
@@ -46,6 +47,9 @@ constexpr int LabelGap = 3;
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// What the window tells a screen reader before a quiz, with the question kind.
+constexpr auto StartBegins = "Start fänkt de Quiz un";
+
 constexpr QPalette::ColorGroup ColorGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 QString fromUtf8(const std::string& text) {
@@ -83,6 +87,7 @@ TfTavrino::TfTavrino(QWidget* parent)
     for (size_t item = 0; item < ticks.size(); ++item)
         ticks[item] = action(MenuItem(item))->isChecked();
     Guarded([this] { FormCreate(); });
+    describeState();
 }
 
 TfTavrino::~TfTavrino() = default;
@@ -109,6 +114,7 @@ void TfTavrino::applyLook() {
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
+    KeepFocusSelectionsQuiet(ui->cbAnswer);
     // With a placeholder the combo box makes no entry current when the first one comes into an empty list,
     // so filling the list leaves the typed text alone and tells a screen reader of no change of the box.
     // An editable combo box never draws it.
@@ -291,6 +297,7 @@ bool TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
     if (QApplication::activeModalWidget() != nullptr)
         return false;
     Guarded([this, handler] { (this->*handler)(); });
+    describeState();
     return true;
 }
 
@@ -379,6 +386,20 @@ void TfTavrino::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         QMetaObject::invokeMethod(
             this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); }, Qt::QueuedConnection);
+}
+
+void TfTavrino::describeState() {
+    // Read with the window when it becomes active, as at launch: what the quiz asks, and how it begins.
+    const bool before = ui->bButton->text() == fromUtf8(StartCaption);
+    setAccessibleDescription(before ? ui->Title->text() + ", " + StartBegins : QString());
+    // "Where am I" on the button: the question asked, the count and the rate, as far as the fields show them.
+    QStringList state;
+    for (const auto& [label, field] :
+         {std::pair{ui->Label1, ui->edRiver}, std::pair{ui->Label2, ui->edQuestion},
+          std::pair{ui->Label3, ui->edCorrect}, std::pair{ui->Label4, ui->edSuccess}})
+        if (!field->text().isEmpty())
+            state << label->text() + ' ' + field->text();
+    ui->bButton->setAccessibleDescription(state.join(", "));
 }
 
 QString TfTavrino::pressNews() const {

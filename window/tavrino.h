@@ -77,6 +77,9 @@ private:
     bool runHandler(void (TavrinoForm::*handler)());
     // Runs the handler of an item of menu `owner`, unless that menu is greyed, and has the choice heard.
     void runItemHandler(Menu owner, void (TavrinoForm::*handler)());
+    // Keeps what a screen reader reads of the window and the button as they stand: before a quiz, what it
+    // asks and how it begins; during one, the question, the count and the rate.
+    void describeState();
     // What a press of the button did, as a screen reader is to speak it: the question asked, or the
     // judgement with the count and the rate, and the button's new caption.
     QString pressNews() const;

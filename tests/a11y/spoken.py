@@ -88,8 +88,34 @@ river, judgement = window.field("Floss"), window.one("text", "Bewäertung")
 count, rate = window.field("Richteg"), window.field("Erfolleg")
 if not wait_for(lambda: focused(answer.get_child_at_index(0)) or focused(answer)):
     sys.exit("the answer box does not have the focus at start")
-hear("the answer box at start", lambda line: line.startswith("Mündung editable combo box"))
+# At launch, with the window: what the quiz asks and how it begins.
+launch = hear("the answer box at start", lambda line: line.startswith("Mündung editable combo box"))
+check(utterances()[:launch].count(f"{TITLE}: {KIND}, Start fänkt de Quiz un.") == 1,
+      f"the question kind and how the quiz begins are not heard once at launch:\n{heard(0, launch)}")
 hear("the button when Tab reaches it", lambda line: line.startswith("Start push button"), key("Tab"))
+
+
+def answer_box_read_once(question):
+    """Tab into the answer box, which holds the answer typed before, and out again: its text is read once on
+    the way in, and nothing is said of its selection either way. Returns the index of what the first Tab made
+    Orca say."""
+    start = key("Tab")
+    hear("the answer box when Tab reaches it", lambda line: "editable combo box" in line, start)
+    end = key("Tab")
+    hear("the button when Tab returns to it", lambda line: line.startswith("Äntwert push button"), end)
+    wait_for(lambda: any(line.startswith("Floss ") for line in utterances()[end:]), 2)
+    said = utterances()[start:]
+    check([line.rstrip(".") for line in said].count(typed) == 1 and not any("selected" in line for line in said),
+          f"in and out of the answer box holding {typed!r} at question {question}, Orca said:\n{heard(start)}")
+    return start
+
+
+def where_am_i(question):
+    """Orca's "Where am I" on the button: the question asked, its number, the count and the rate. Returns the
+    index of what it said."""
+    shown = [f"Floss {text_of(river)}", f"Fro {question}", f"Richteg {text_of(count)}", f"Erfolleg {text_of(rate)}"]
+    return moving_key("KP_Enter", f"where the quiz stands ({', '.join(shown)})",
+                      lambda line: line.startswith("Äntwert push button") and all(part in line for part in shown))
 
 
 def greyed_keys_change_nothing(question):
@@ -123,8 +149,9 @@ for question in range(1, 16):
     once, never = [asked, f"Fro {question}", "Äntwert"], [KIND]
     if question == 1:
         once, never = once + [KIND], []
-    if question == 3:
-        check_said(f"question {question}", start, greyed_keys_change_nothing(question), once, never)
+    extra = {3: greyed_keys_change_nothing, 4: answer_box_read_once, 5: where_am_i}.get(question)
+    if extra:
+        check_said(f"question {question}", start, extra(question), once, never)
         start = key("Return")
     elif question == 2:
         # Typed into the answer box, and back to the button.
@@ -146,7 +173,7 @@ for question in range(1, 16):
     if question == 15:
         box = hear("the end-of-quiz box", lambda line: "De Quiz ass elo fäerdech" in line, start)
         check(judged < box, f"the last judgement is heard after the end-of-quiz box:\n{heard(start)}")
-        key("Return")
+        closed = key("Return")
     verdict = "Richteg!" if question >= 2 and mouths[asked] == typed else f"Falsch! Richteg = {mouths[asked]}"
     check(text_of(judgement) == verdict, f"edEval shows {text_of(judgement)!r}, not {verdict!r}")
     once = [verdict, f"Erfolleg {text_of(rate)}"]
@@ -158,17 +185,16 @@ for question in range(1, 16):
         check_said(f"answer {question}", start, end, once + ["Nächst Fro"])
         start = end
     else:
-        # The caption the box leaves comes with the button, which has the focus again.
-        hear("the button once the box is closed", lambda line: line.startswith("Fäerdech push button"), start)
+        check_said(f"answer {question}", start, closed, once + ["De Quiz ass elo fäerdech"])
+        # The caption the box leaves comes with the button, which has the focus again, and where the quiz
+        # ended.
+        end = hear("the button once the box is closed", lambda line: line.startswith("Fäerdech push button"), closed)
         check(focused(button), "the button does not have the focus at the end")
-        check_said(f"answer {question}", start, key("Tab"), once + ["De Quiz ass elo fäerdech", "Fäerdech"])
+        end = hear("where the quiz ended", lambda line: line.startswith("Floss "), end)
 
 check(button.get_name() == "Fäerdech", f"the button reads {button.get_name()!r} at the end")
-# From the start to the button that the closed box leaves.
-said = utterances()
-end = next(index for index, line in enumerate(said) if line.startswith("Fäerdech push button")) + 1
 with open(transcript, "w", encoding="utf-8") as out:
-    out.write("".join(f"{line}\n" for line in said[:end]))
+    out.write("".join(f"{line}\n" for line in utterances()[:end + 1]))
 
 MENUS = {"Quiz": ["Neie Quiz", "Zoumaachen"],
          "Froën": ["Quell (Land)", "Quell (Uertschaft)", "Mündung (Land)", "Mündung (Uertschaft)", "Mündung (Floss)"],
@@ -186,7 +212,7 @@ def choose(menu, item, news):
     end = key("Return")
     hear(f"the news of {item}", lambda line: line.startswith("notification "), end)
     # The focus goes back where it was; what comes with it is part of what the choice made Orca say.
-    wait_for(lambda: any("push button" in line for line in utterances()[end:]), 2)
+    wait_for(lambda: any(line.startswith(("Fäerdech push button", "Start push button")) for line in utterances()[end:]), 2)
     said = utterances()[end:]
     notifications = [line for line in said if line.startswith("notification ")]
     check([line.rstrip(".") for line in notifications] == [f"notification {news}"],
