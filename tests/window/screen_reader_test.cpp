@@ -70,6 +70,33 @@ TEST_F(ScreenReaderTest, FieldsAreLabelledThroughTheRelationAndNamedOnlyByTheirO
               "D'Flëss zu Lëtzebuerg: Quell (Land)");
 }
 
+// What a screen reader reads with the window as it becomes active, and with "Where am I" on the button.
+TEST_F(ScreenReaderTest, TheWindowAndTheButtonDescribeWhereTheQuizStands) {
+    const auto description = [this](const char* name) {
+        QWidget* widget = std::string(name) == "window" ? window.get() : control<QWidget>(name);
+        return accessible(widget)->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(description("window"), "D'Flëss zu Lëtzebuerg: Mündung (Floss), Start fänkt de Quiz un");
+    EXPECT_EQ(description("bButton"), "");
+    chooseMenuItem("mQuestions", "mQuestions1");
+    EXPECT_EQ(description("window"), "D'Flëss zu Lëtzebuerg: Quell (Land), Start fänkt de Quiz un");
+
+    clickButton();
+    EXPECT_EQ(description("window"), "");
+    EXPECT_EQ(description("bButton"), ("Floss " + text("edRiver") + ", Fro 1").toStdString());
+    clickButton();
+    EXPECT_EQ(description("bButton"), ("Floss " + text("edRiver") + ", Fro 1, Erfolleg 0 %").toStdString());
+    clickButton();
+    typeAnswer(expectedAnswer(1));
+    clickButton();
+    EXPECT_EQ(description("bButton"),
+              ("Floss " + text("edRiver") + ", Fro 2, Richteg 1, Erfolleg 50 %").toStdString());
+
+    chooseMenuItem("mQuiz", "mQuizNew");
+    EXPECT_EQ(description("window"), "D'Flëss zu Lëtzebuerg: Quell (Land), Start fänkt de Quiz un");
+    EXPECT_EQ(description("bButton"), "");
+}
+
 // A screen reader reads a field by pieces too: a word, a character.
 TEST_F(ScreenReaderTest, AFieldGivesJustTheRangeOfCharactersAskedFor) {
     clickButton();

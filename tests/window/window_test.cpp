@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <set>
@@ -380,11 +381,19 @@ TEST_F(QuizWindowTest, ClearingTheListEmptiesTheTypedTextAndFillingItKeepsIt) {
     EXPECT_EQ(answerCount(), 0);
     EXPECT_EQ(answerText(), "");
 
+    // Filling changes neither the current entry nor the text on the way, which a screen reader would hear as
+    // a change of the box for each entry.
     typeAnswer("Al");
+    auto* answers = control<QComboBox>("cbAnswer");
+    QSignalSpy indexChanges(answers, &QComboBox::currentIndexChanged);
+    QSignalSpy textChanges(answers->lineEdit(), &QLineEdit::textChanged);
     window->AddAnswer("Atert");
     window->AddAnswer("Äisch");
     EXPECT_EQ(answerText(), "Al");
     EXPECT_EQ(answerList(), QStringList({"Atert", "Äisch"}));
+    EXPECT_EQ(answers->currentIndex(), -1);
+    EXPECT_EQ(indexChanges.count(), 0);
+    EXPECT_EQ(textChanges.count(), 0);
 }
 
 TEST_F(QuizWindowTest, DropDownShowsEightRowsInTableOrder) {
