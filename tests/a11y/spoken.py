@@ -194,7 +194,7 @@ for question in range(1, 16):
 
 check(button.get_name() == "Fäerdech", f"the button reads {button.get_name()!r} at the end")
 with open(transcript, "w", encoding="utf-8") as out:
-    out.write("".join(f"{line}\n" for line in utterances()[:end + 1]))
+    out.write("".join(f"{line.rstrip()}\n" for line in utterances()[:end + 1]))
 
 MENUS = {"Quiz": ["Neie Quiz", "Zoumaachen"],
          "Froën": ["Quell (Land)", "Quell (Uertschaft)", "Mündung (Land)", "Mündung (Uertschaft)", "Mündung (Floss)"],
