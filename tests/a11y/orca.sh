@@ -56,4 +56,22 @@ await 15 "Orca did not say that it started" orca_started
     cat "$work/orca.out" >&2
     fail "Orca did not say what the player must hear"
 }
+
+# openbox offers to maximise the window whatever its hints say: a double click on its title bar does. The
+# window manager's record of the window shows that it did; the window returns to its size.
+window=$(main_window)
+window_geometry "$window"
+size="$WIDTH $HEIGHT"
+xprop -spy -id "$window" _NET_WM_STATE >"$work/wm-state.log" 2>&1 &
+pids+=($!)
+# Above the client area, where xwininfo places it (xdotool counts the frame's offset twice under openbox).
+top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
+xdotool mousemove $((X + WIDTH / 2)) $((top - 8)) click --repeat 2 --delay 100 1
+maximised_once() { grep -q MAXIMIZED "$work/wm-state.log"; }
+await 5 "a double click on the title bar did not maximise the window" maximised_once
+back() {
+    window_geometry "$window"
+    [ "$WIDTH $HEIGHT" = "$size" ] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
+}
+wait_for 5 back || fail "the maximised window stays ${WIDTH}x$HEIGHT, not $size: $(xprop -id "$window" _NET_WM_STATE)"
 echo "orca: passed"
