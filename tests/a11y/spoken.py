@@ -7,10 +7,12 @@ A whole quiz from the button, pressing Enter: the first answer is left empty, so
 right, and stays for the rest, right where another river shares its mouth. What Orca says between one key and
 the next must hold once each sentence that the press changed: the question (with the question kind for the
 first), or the judgement with the count and the rate; and the button's new caption. The fifteenth judgement
-comes before the end-of-quiz box. In mid-quiz the keys that would choose "Froën › Quell (Uertschaft)" stop on
-the greyed menu and change nothing. After the quiz, "Neie Quiz" and every item of "Froën" and "Äntwerten",
-chosen with the keys from each state, are heard once each. What Orca said from the start to the end of the
-quiz is written to TRANSCRIPT.
+comes before the end-of-quiz box. At launch the window is read with the question kind and how the quiz begins.
+In mid-quiz the keys that would choose "Froën › Quell (Uertschaft)" stop on the greyed menu and change
+nothing; Tab into the answer box and out reads its text once; "Where am I" on the button says where the quiz
+stands. After the quiz, "Neie Quiz" and every item of "Froën" and "Äntwerten", chosen with the keys from each
+state, are heard once each, and Orca prunes no event as a flood. What Orca said from the start to the button
+that the end-of-quiz box leaves is written to TRANSCRIPT.
     spoken.py ORCA_LOG FLESS_TXT TRANSCRIPT
 """
 import os
@@ -197,7 +199,8 @@ with open(transcript, "w", encoding="utf-8") as out:
     out.write("".join(f"{line.rstrip()}\n" for line in utterances()[:end + 1]))
 
 MENUS = {"Quiz": ["Neie Quiz", "Zoumaachen"],
-         "Froën": ["Quell (Land)", "Quell (Uertschaft)", "Mündung (Land)", "Mündung (Uertschaft)", "Mündung (Floss)"],
+         "Froën": ["Quell (Land)", "Quell (Uertschaft)", "Mündung (Land)", "Mündung (Uertschaft)",
+                   "Mündung (Floss)"],
          "Äntwerten": ["Auswielen", "Aginn"]}
 
 
@@ -212,7 +215,7 @@ def choose(menu, item, news):
     end = key("Return")
     hear(f"the news of {item}", lambda line: line.startswith("notification "), end)
     # The focus goes back where it was; what comes with it is part of what the choice made Orca say.
-    wait_for(lambda: any(line.startswith(("Fäerdech push button", "Start push button")) for line in utterances()[end:]), 2)
+    wait_for(lambda: any(line.startswith(f"{button.get_name()} push button") for line in utterances()[end:]), 2)
     said = utterances()[end:]
     notifications = [line for line in said if line.startswith("notification ")]
     check([line.rstrip(".") for line in notifications] == [f"notification {news}"],
