@@ -14,7 +14,7 @@ build=${TAVRINO_BUILD_DIR:-$root/build}
 
 # What building the programs and playing need: the window's fonts, and Qt's Wayland plugin, which the Debian
 # package recommends, so the quiz runs natively on a Wayland desktop.
-run_packages=(cmake make g++ qt6-base-dev qt6-wayland fonts-dejavu-core
+run_packages=(cmake make g++ qt6-base-dev qt6-l10n-tools qt6-wayland fonts-dejavu-core
     fonts-liberation2 fonts-croscore fonts-freefont-ttf)
 # The tests and benchmarks need these besides.
 test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils

@@ -6,6 +6,7 @@
 #include "app/exceptionreport.h"
 #include "window/guarded.h"
 #include "window/lettering.h"
+#include "window/translation.h"
 
 #include <QIcon>
 #include <QStandardPaths>
@@ -86,6 +87,7 @@ TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(Wh
     std::set_terminate(ReportUncaughtException);
     SetExceptionReporter(ReportException);
     SetTextFamilies();
+    InstallQtTranslation();
     // On Wayland the compositor finds the icon and the entry in the menus by this name; X11 gets the icon
     // itself. An icon given with -qwindowicon stays.
     setDesktopFileName(ApplicationId);

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -115,7 +117,48 @@ QAccessibleInterface* readOnlyFieldFor(const QString& className, QObject* object
     return new ReadOnlyFieldAccessible(edit);
 }
 
+// The field whose focus is changing, while it changes: its selection events are not passed on.
+const QObject* quietField = nullptr;
+QAccessible::UpdateHandler passOn = nullptr;
+
+void passOnAllButQuietSelections(QAccessibleEvent* event) {
+    if (quietField != nullptr && event->object() == quietField &&
+        event->type() == QAccessible::TextSelectionChanged)
+        return;
+    // Qt's own way on, or the handler that was there before.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(passOn);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+// The box hands its focus events to its line edit itself, past any filter there.
+class FocusSelections : public QObject {
+public:
+    explicit FocusSelections(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || quietField != nullptr)
+            return false;
+        // The box takes the event here, with its line edit's selection events held back, and no further.
+        quietField = box_->lineEdit();
+        box_->event(event);
+        quietField = nullptr;
+        return true;
+    }
+
+private:
+    QComboBox* box_;
+};
+
 } // namespace
+
+void KeepFocusSelectionsQuiet(QComboBox* box) {
+    static const bool installed =
+        (passOn = QAccessible::installUpdateHandler(passOnAllButQuietSelections), true);
+    (void)installed;
+    new FocusSelections(box);
+}
 
 void NameReadOnlyFieldsOnlyByTheirOwn() {
     InstallAccessibleFactoryOnce<readOnlyFieldFor>();

@@ -4,6 +4,8 @@
 #include "window/keyboard.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -115,6 +117,36 @@ private:
     HeldKeys held_;
 };
 
+// Qt tells a screen reader which entry of the menu bar the arrow keys selected only when it is enabled. They
+// stop on a greyed one as well (MenuBarStyle), which must be heard too, as unavailable: its item reports so.
+class GreyedEntryFocus : public QObject {
+public:
+    explicit GreyedEntryFocus(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Once the bar has moved on the key.
+        if (event->type() == QEvent::KeyPress)
+            QMetaObject::invokeMethod(
+                this, [this] { tellGreyedEntry(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void tellGreyedEntry() {
+        QAction* entry = bar_->activeAction();
+        if (entry != nullptr && entry != told_ && !entry->isEnabled() && QAccessible::isActive()) {
+            QAccessibleEvent focus(bar_, QAccessible::Focus);
+            focus.setChild(int(bar_->actions().indexOf(entry)));
+            QAccessible::updateAccessibility(&focus);
+        }
+        told_ = entry;
+    }
+
+    QMenuBar* bar_;
+    QAction* told_ = nullptr;
+};
+
 } // namespace
 
 void DropAltLetters(QWidget* widget) {
@@ -131,6 +163,10 @@ void PressOnEnter(QAbstractButton* button) {
 
 void PressModalBoxesOncePerStroke(QObject* owner) {
     new ModalBoxKeys(owner);
+}
+
+void TellGreyedMenuBarEntries(QMenuBar* bar) {
+    new GreyedEntryFocus(bar);
 }
 
 void SelectMenuBarOnF10(QMainWindow* window) {

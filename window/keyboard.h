@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QMainWindow;
+class QMenuBar;
 class QObject;
 class QWidget;
 
@@ -23,6 +24,9 @@ void PressOnEnter(QAbstractButton* button);
 // The same for the buttons of every modal box while `owner` lives: a key held since before the box opened
 // presses none of them; a new stroke does.
 void PressModalBoxesOncePerStroke(QObject* owner);
+
+// A greyed entry of `bar` that the arrow keys select is told to a screen reader, as an enabled one is.
+void TellGreyedMenuBarEntries(QMenuBar* bar);
 
 // F10 selects the window's menu bar, as Alt pressed and released alone does.
 void SelectMenuBarOnF10(QMainWindow* window);

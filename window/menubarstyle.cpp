@@ -4,6 +4,7 @@
 #include "window/menubarstyle.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -39,6 +40,10 @@ int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
                             QStyleHintReturn* returnData) const {
     if (hint == SH_MenuBar_AltKeyNavigation)
         return 1;
+    // The arrow keys stop on a greyed entry of the bar, which opens nothing, rather than skip it: keys meant
+    // for a greyed menu must not reach the next one's items ("Zoumaachen", say).
+    if (hint == SH_Menu_AllowActiveAndDisabled && qobject_cast<const QMenuBar*>(widget) != nullptr)
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
@@ -57,16 +62,25 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const {
     // Styles such as Fusion highlight a bar's entry only while its menu is open (sunken). The bar holds the
     // focus while the keyboard selects its entries, and not while the mouse merely hovers over them.
-    if (element == CE_MenuBarItem && option->state & State_Selected && !(option->state & State_Sunken) &&
-        widget != nullptr && widget->hasFocus()) {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-            QStyleOptionMenuItem selected = *item;
-            selected.state |= State_Sunken;
-            QProxyStyle::drawControl(element, &selected, painter, widget);
-            return;
-        }
+    const bool keyboardSelected = element == CE_MenuBarItem && option->state & State_Selected &&
+                                  widget != nullptr && widget->hasFocus();
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (keyboardSelected && !(option->state & State_Sunken) && item != nullptr) {
+        QStyleOptionMenuItem selected = *item;
+        selected.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+    } else {
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
-    QProxyStyle::drawControl(element, option, painter, widget);
+    // Some styles, the Windows ones among them, draw a greyed entry alike whether selected or not; the arrow
+    // keys stop on it, so it is framed in the greyed highlight.
+    if (keyboardSelected && !(option->state & State_Enabled)) {
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::Disabled, QPalette::Highlight));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
 }
 
 } // namespace tavrino

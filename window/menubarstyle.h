@@ -8,9 +8,9 @@
 namespace tavrino {
 
 // The menu bar and its menus as on the platform the quiz was designed on: a ticked item shows a plain check
-// mark and an unticked one nothing (no check box), Alt pressed and released alone selects the menu bar, and
-// the entry selected from the keyboard is highlighted as an open one is. Everything else is drawn by the
-// application's style.
+// mark and an unticked one nothing (no check box), Alt pressed and released alone selects the menu bar, the
+// arrow keys stop on a greyed entry of the bar, and the entry selected from the keyboard is highlighted as an
+// open one is. Everything else is drawn by the application's style.
 class MenuBarStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,

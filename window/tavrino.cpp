@@ -3,6 +3,7 @@
 
 #include "window/tavrino.h"
 
+#include "quiz/buttoncaptions.h"
 #include "quiz/judge.h"
 #include "quiz/rate.h"
 #include "ui_tavrino.h"
@@ -14,6 +15,7 @@
 #include "window/menubarstyle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -44,6 +46,9 @@ constexpr int LabelGap = 3;
 
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// What the window tells a screen reader before a quiz, with the question kind.
+constexpr auto StartBegins = "Start fänkt de Quiz un";
 
 constexpr QPalette::ColorGroup ColorGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
@@ -82,6 +87,7 @@ TfTavrino::TfTavrino(QWidget* parent)
     for (size_t item = 0; item < ticks.size(); ++item)
         ticks[item] = action(MenuItem(item))->isChecked();
     Guarded([this] { FormCreate(); });
+    describeState();
 }
 
 TfTavrino::~TfTavrino() = default;
@@ -108,6 +114,11 @@ void TfTavrino::applyLook() {
 
     // The default completer completes typed text in place; the answer must be read as typed.
     ui->cbAnswer->setCompleter(nullptr);
+    KeepFocusSelectionsQuiet(ui->cbAnswer);
+    // With a placeholder the combo box makes no entry current when the first one comes into an empty list,
+    // so filling the list leaves the typed text alone and tells a screen reader of no change of the box.
+    // An editable combo box never draws it.
+    ui->cbAnswer->setPlaceholderText(QStringLiteral(" "));
     // Qt cuts a line edit's text at 32,767 characters; a value of the data file may be longer, and the
     // answer must be read whole to match it.
     for (TextControl control : TextControls)
@@ -120,6 +131,7 @@ void TfTavrino::applyLook() {
          std::initializer_list<QWidget*>{ui->mTavrino, ui->mQuiz, ui->mQuestions, ui->mAnswers})
         widget->setStyle(menuBarStyle);
     SelectMenuBarOnF10(this);
+    TellGreyedMenuBarEntries(ui->mTavrino);
     // The combo box has the focus and hands keys on to its line edit past any filter there.
     DropAltLetters(ui->cbAnswer);
     PressOnEnter(ui->bButton);
@@ -253,12 +265,7 @@ void TfTavrino::SetFontColor(TextControl control, TColor color) {
 }
 
 void TfTavrino::AddAnswer(const std::string& answer) {
-    // The first entry of an empty list becomes current and would overwrite the typed text.
-    const QString typed = ui->cbAnswer->currentText();
-    const int current = ui->cbAnswer->currentIndex();
     ui->cbAnswer->addItem(fromUtf8(answer));
-    ui->cbAnswer->setCurrentIndex(current);
-    ui->cbAnswer->setEditText(typed);
 }
 
 void TfTavrino::ClearAnswers() {
@@ -267,6 +274,11 @@ void TfTavrino::ClearAnswers() {
 }
 
 void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
+    // A screen reader reads the box as soon as it opens; the judgement that it follows is heard first.
+    if (press.judged) {
+        announcer->Announce(*press.judged);
+        press.judged.reset();
+    }
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));
 }
 
@@ -278,25 +290,37 @@ std::string TfTavrino::DecimalSymbol() const {
     return toUtf8(QLocale::system().decimalPoint());
 }
 
-void TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
+bool TfTavrino::runHandler(void (TavrinoForm::*handler)()) {
     showKeptTicks();
     // A modal box of the quiz waits for its answer inside a handler; whatever else reaches the window then,
     // from the accessibility bus say, must not run a second one in the middle of it.
     if (QApplication::activeModalWidget() != nullptr)
-        return;
+        return false;
     Guarded([this, handler] { (this->*handler)(); });
+    describeState();
+    return true;
 }
 
 void TfTavrino::runItemHandler(Menu owner, void (TavrinoForm::*handler)()) {
     // However the item was reached, a greyed menu's items do nothing.
-    if (menu(owner)->menuAction()->isEnabled())
-        runHandler(handler);
-    else
+    if (!menu(owner)->menuAction()->isEnabled()) {
         showKeptTicks();
+        return;
+    }
+    if (!runHandler(handler))
+        return;
+    // Heard whether or not the choice changed anything, so a player always learns where the quiz stands:
+    // the title, and the answer mode that holds after a choice of mode.
+    QString news = ui->Title->text();
+    if (owner == Menu::mAnswers)
+        news += ", " + (Checked(MenuItem::mAnswers1) ? ui->mAnswers1 : ui->mAnswers2)->text();
+    announcer->Announce(news);
 }
 
 void TfTavrino::mQuizNewClick() {
-    runHandler(&TavrinoForm::mQuizNewClick);
+    // A new quiz is ready: what it asks, and the button that starts it.
+    if (runHandler(&TavrinoForm::mQuizNewClick))
+        announcer->Announce(ui->Title->text() + ", " + ui->bButton->text());
 }
 void TfTavrino::mQuizExitClick() {
     runHandler(&TavrinoForm::mQuizExitClick);
@@ -352,8 +376,30 @@ void TfTavrino::Finished() {
     press.finished = true;
 }
 
-void TfTavrino::Chosen() {
-    announcer->Announce(ui->Title->text());
+// The menu's slots have every choice heard, the ones that change nothing too.
+void TfTavrino::Chosen() {}
+
+void TfTavrino::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A window manager may offer to maximise the window whatever its hints say; it keeps its size. Once the
+    // change is over, so that the window manager takes the new state as an answer, not as part of its own.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); }, Qt::QueuedConnection);
+}
+
+void TfTavrino::describeState() {
+    // Read with the window when it becomes active, as at launch: what the quiz asks, and how it begins.
+    const bool before = ui->bButton->text() == fromUtf8(StartCaption);
+    setAccessibleDescription(before ? ui->Title->text() + ", " + StartBegins : QString());
+    // "Where am I" on the button: the question asked, the count and the rate, as far as the fields show them.
+    QStringList state;
+    for (const auto& [label, field] :
+         {std::pair{ui->Label1, ui->edRiver}, std::pair{ui->Label2, ui->edQuestion},
+          std::pair{ui->Label3, ui->edCorrect}, std::pair{ui->Label4, ui->edSuccess}})
+        if (!field->text().isEmpty())
+            state << label->text() + ' ' + field->text();
+    ui->bButton->setAccessibleDescription(state.join(", "));
 }
 
 QString TfTavrino::pressNews() const {

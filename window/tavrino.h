@@ -62,6 +62,9 @@ private slots:
     void mAnswers2Click();
     void bButtonClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void applyLook();
     QLineEdit* field(TextControl control) const;
@@ -69,10 +72,14 @@ private:
     QMenu* menu(Menu menu) const;
     // Undoes the toggle a checkable action gives itself when chosen, so only the handlers change ticks.
     void showKeptTicks();
-    // Runs a handler of the quiz logic so that nothing it throws unwinds into Qt.
-    void runHandler(void (TavrinoForm::*handler)());
-    // Runs the handler of an item of menu `owner`, unless that menu is greyed.
+    // Runs a handler of the quiz logic so that nothing it throws unwinds into Qt; false if a modal box of the
+    // quiz kept it from running.
+    bool runHandler(void (TavrinoForm::*handler)());
+    // Runs the handler of an item of menu `owner`, unless that menu is greyed, and has the choice heard.
     void runItemHandler(Menu owner, void (TavrinoForm::*handler)());
+    // Keeps what a screen reader reads of the window and the button as they stand: before a quiz, what it
+    // asks and how it begins; during one, the question, the count and the rate.
+    void describeState();
     // What a press of the button did, as a screen reader is to speak it: the question asked, or the
     // judgement with the count and the rate, and the button's new caption.
     QString pressNews() const;
@@ -80,8 +87,8 @@ private:
     std::unique_ptr<Ui::TfTavrino> ui;
     // The ticks as the handlers last set them, indexed by MenuItem.
     std::array<bool, 7> ticks{};
-    // What the quiz logic reported of the press under way; spoken once the press is over, as the
-    // end-of-quiz box must close first.
+    // What the quiz logic reported of the press under way; spoken once the press is over, but for a judgement
+    // that the end-of-quiz box follows, which is spoken as the box opens.
     struct Press {
         std::optional<QString> asked;
         std::optional<QString> judged;

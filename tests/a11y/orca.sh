@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# What the screen reader Orca says to a player of the real program who stays on the button: Xvfb with openbox,
-# a private D-Bus session with the AT-SPI registry, and speech-dispatcher speaking into ALSA's null device.
-#   orca.sh TAVRINO FLESS_TXT
+# What the screen reader Orca says to a player of the real program who plays from the keyboard: Xvfb with
+# openbox, a private D-Bus session with the AT-SPI registry, and speech-dispatcher speaking into ALSA's null
+# device. What Orca said in the whole quiz goes to TRANSCRIPT.
+#   orca.sh TAVRINO FLESS_TXT TRANSCRIPT
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-tavrino=$1 fless=$2
+tavrino=$1 fless=$2 transcript=$3
 
 . "$root/tests/support/accessibility.sh"
 
@@ -50,9 +51,27 @@ orca_started() {
 }
 await 15 "Orca did not say that it started" orca_started
 
-/usr/bin/python3 "$root/tests/a11y/spoken.py" "$work/orca.log" "$work/fless.txt" || {
+/usr/bin/python3 "$root/tests/a11y/spoken.py" "$work/orca.log" "$work/fless.txt" "$transcript" || {
     echo "--- what Orca printed:" >&2
     cat "$work/orca.out" >&2
     fail "Orca did not say what the player must hear"
 }
+
+# openbox offers to maximise the window whatever its hints say: a double click on its title bar does. The
+# window manager's record of the window shows that it did; the window returns to its size.
+window=$(main_window)
+window_geometry "$window"
+size="$WIDTH $HEIGHT"
+xprop -spy -id "$window" _NET_WM_STATE >"$work/wm-state.log" 2>&1 &
+pids+=($!)
+# Above the client area, where xwininfo places it (xdotool counts the frame's offset twice under openbox).
+top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
+xdotool mousemove $((X + WIDTH / 2)) $((top - 8)) click --repeat 2 --delay 100 1
+maximised_once() { grep -q MAXIMIZED "$work/wm-state.log"; }
+await 5 "a double click on the title bar did not maximise the window" maximised_once
+back() {
+    window_geometry "$window"
+    [ "$WIDTH $HEIGHT" = "$size" ] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
+}
+wait_for 5 back || fail "the maximised window stays ${WIDTH}x$HEIGHT, not $size: $(xprop -id "$window" _NET_WM_STATE)"
 echo "orca: passed"

@@ -11,7 +11,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessibility import (  # noqa: E402
     TITLE, Atspi, check, descendants, enabled, failures, find_application, focused, has_state, keys, main_window,
-    press, related, text_of, wait_for)
+    press, related, text_of, unless_gone, wait_for)
 
 window = main_window()
 check(window.title() == [TITLE + ": Mündung (Floss)"], f"title: {window.title()}")
@@ -129,8 +129,10 @@ press(button)
 
 
 def end_box():
+    """The open end-of-quiz box, which leaves the bus as it closes: one gone while it is read is not open."""
     return [node for node in descendants(find_application())
-            if node.get_role_name() in ("dialog", "alert") and node.get_name() == "Tavrino"]
+            if unless_gone(lambda: (node.get_role_name() in ("dialog", "alert") and node.get_name() == "Tavrino"),
+                           False)]
 
 
 check(wait_for(lambda: end_box()), "no end-of-quiz box opened after the fifteenth answer")

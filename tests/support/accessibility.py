@@ -10,7 +10,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 TITLE = "D'Flëss zu Lëtzebuerg"
 # What check() found wrong; a script ends with status 1 when it is not empty.
@@ -49,10 +49,23 @@ def find_application():
     return found[0]
 
 
+def unless_gone(read, gone=None):
+    """What `read` returns, or `gone` if the object it reads has left the bus meanwhile ("No such object
+    path"), as a box does while it closes."""
+    try:
+        return read()
+    except GLib.Error:
+        return gone
+
+
 def descendants(node):
+    """The node and every node below it; one that leaves the bus while it is walked is left out, with all below."""
+    count = unless_gone(node.get_child_count)
+    if count is None:
+        return
     yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
+    for index in range(count):
+        child = unless_gone(lambda: node.get_child_at_index(index))
         if child is not None:
             yield from descendants(child)
 

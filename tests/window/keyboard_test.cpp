@@ -85,13 +85,16 @@ protected:
         return false;
     }
 #else
-    // Filled with the palette's highlight: its ground, not a stray pixel or an outline.
+    // Filled with the palette's highlight, a greyed entry with the greyed one: its ground, not a stray pixel
+    // or an outline.
     bool isHighlighted(const QImage& image, const QRect& rect) const {
-        const QRgb highlight = window->menuBar()->palette().color(QPalette::Highlight).rgb();
+        const QPalette& palette = window->menuBar()->palette();
+        const QRgb highlight = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+        const QRgb greyed = palette.color(QPalette::Disabled, QPalette::Highlight).rgb();
         int pixels = 0;
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left(); x <= rect.right(); ++x)
-                pixels += image.pixel(x, y) == highlight ? 1 : 0;
+                pixels += image.pixel(x, y) == highlight || image.pixel(x, y) == greyed ? 1 : 0;
         return pixels > rect.width() * rect.height() / 2;
     }
 #endif
@@ -168,6 +171,40 @@ TEST_F(Keyboard, ArrowsAndEnterChooseAnItem) {
     EXPECT_EQ(selectedMenu(), nullptr);
     EXPECT_EQ(focused(), control<QComboBox>("cbAnswer"));
     EXPECT_TRUE(control<QAction>("mAnswers1")->isChecked());
+}
+
+// In mid-quiz the keys of "Froën › Quell (Uertschaft)" stop on the greyed entry: nothing opens, and neither
+// "Zoumaachen" nor "Neie Quiz" of the menu beside it is chosen.
+TEST_F(Keyboard, ArrowsStopOnAGreyedEntryOfTheMenuBar) {
+    clickButton();
+    const QString river = text("edRiver");
+    ASSERT_EQ(buttonCaption(), "Äntwert");
+    QAction* kinds = control<QMenu>("mQuestions")->menuAction();
+    key(Qt::Key_F10);
+    key(Qt::Key_Right);
+    EXPECT_EQ(selectedMenu(), kinds);
+    EXPECT_EQ(highlightedEntries(), std::vector<QString>{"mQuestions"})
+        << "the greyed entry is not highlighted";
+    for (const Qt::Key pressed : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+        key(pressed);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened on key " << pressed;
+        EXPECT_EQ(selectedMenu(), kinds) << "after key " << pressed;
+    }
+    EXPECT_TRUE(window->isVisible()) << "the keys closed the window";
+    EXPECT_EQ(buttonCaption(), "Äntwert");
+    EXPECT_EQ(text("edRiver"), river);
+    EXPECT_EQ(text("edQuestion"), "1");
+
+    // Past the greyed entries the arrows reach "Quiz" again, which opens.
+    key(Qt::Key_Right);
+    EXPECT_EQ(selectedMenu(), control<QMenu>("mAnswers")->menuAction());
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    QMenu* quiz = control<QMenu>("mQuiz");
+    EXPECT_TRUE(QTest::qWaitFor([quiz] { return quiz->isVisible(); }, 1000)) << "Down opened no menu Quiz";
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(buttonCaption(), "Äntwert");
 }
 
 TEST_F(Keyboard, AltWithALetterTypesNothingWhileAltGrStillTypes) {

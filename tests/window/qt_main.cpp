@@ -4,6 +4,7 @@
 // GoogleTest's entry for widget tests: the application exists only while tests run, so listing them
 // (as gtest_discover_tests does at build time) needs no platform.
 #include "window/lettering.h"
+#include "window/translation.h"
 
 #include <QApplication>
 
@@ -16,10 +17,11 @@ namespace {
 class QtApplication : public ::testing::Environment {
 public:
     QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-    // Lettered as the program's application letters its windows.
+    // Lettered and worded as the program's application letters and words its windows.
     void SetUp() override {
         application_ = std::make_unique<QApplication>(argc_, argv_);
         tavrino::SetTextFamilies();
+        tavrino::InstallQtTranslation();
     }
     void TearDown() override { application_.reset(); }
 

@@ -70,6 +70,33 @@ TEST_F(ScreenReaderTest, FieldsAreLabelledThroughTheRelationAndNamedOnlyByTheirO
               "D'Flëss zu Lëtzebuerg: Quell (Land)");
 }
 
+// What a screen reader reads with the window as it becomes active, and with "Where am I" on the button.
+TEST_F(ScreenReaderTest, TheWindowAndTheButtonDescribeWhereTheQuizStands) {
+    const auto description = [this](const char* name) {
+        QWidget* widget = std::string(name) == "window" ? window.get() : control<QWidget>(name);
+        return accessible(widget)->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(description("window"), "D'Flëss zu Lëtzebuerg: Mündung (Floss), Start fänkt de Quiz un");
+    EXPECT_EQ(description("bButton"), "");
+    chooseMenuItem("mQuestions", "mQuestions1");
+    EXPECT_EQ(description("window"), "D'Flëss zu Lëtzebuerg: Quell (Land), Start fänkt de Quiz un");
+
+    clickButton();
+    EXPECT_EQ(description("window"), "");
+    EXPECT_EQ(description("bButton"), ("Floss " + text("edRiver") + ", Fro 1").toStdString());
+    clickButton();
+    EXPECT_EQ(description("bButton"), ("Floss " + text("edRiver") + ", Fro 1, Erfolleg 0 %").toStdString());
+    clickButton();
+    typeAnswer(expectedAnswer(1));
+    clickButton();
+    EXPECT_EQ(description("bButton"),
+              ("Floss " + text("edRiver") + ", Fro 2, Richteg 1, Erfolleg 50 %").toStdString());
+
+    chooseMenuItem("mQuiz", "mQuizNew");
+    EXPECT_EQ(description("window"), "D'Flëss zu Lëtzebuerg: Quell (Land), Start fänkt de Quiz un");
+    EXPECT_EQ(description("bButton"), "");
+}
+
 // A screen reader reads a field by pieces too: a word, a character.
 TEST_F(ScreenReaderTest, AFieldGivesJustTheRangeOfCharactersAskedFor) {
     clickButton();
@@ -148,11 +175,13 @@ TEST_F(AnnouncementTest, EachPressAnnouncesOnceWhatItChanged) {
             EXPECT_EQ(said, judgement());
         }
     }
-    // The last judgement is announced once the end-of-quiz box is closed; the caption it leaves is read with
-    // the button, which has the focus again.
-    EXPECT_EQ(closingInformationBoxes([&] { said = press(); },
-                                      [this](QMessageBox*) { EXPECT_TRUE(recorder.shown.empty()); }),
-              1);
+    // The last judgement is announced before the end-of-quiz box opens, and nothing after it: the caption it
+    // leaves is read with the button, which has the focus again.
+    News beforeBox;
+    EXPECT_EQ(
+        closingInformationBoxes([&] { said = press(); }, [&](QMessageBox*) { beforeBox = recorder.shown; }),
+        1);
+    EXPECT_EQ(beforeBox, News{judged()});
     EXPECT_EQ(said, News{judged()});
     EXPECT_EQ(buttonCaption(), "Fäerdech");
     EXPECT_EQ(press(), News{}) << "a press on Fäerdech changes nothing";
@@ -168,7 +197,7 @@ TEST_F(AnnouncementTest, EachPressAnnouncesOnceWhatItChanged) {
     EXPECT_EQ(said, News{"D'Flëss zu Lëtzebuerg: Quell (Land), " + asked() + ", Äntwert"});
 }
 
-TEST_F(AnnouncementTest, ChoosingAKindOrAModeAnnouncesTheTitle) {
+TEST_F(AnnouncementTest, EveryChoiceAnnouncesTheTitleAndTheMode) {
     using News = std::vector<std::string>;
     const auto choose = [this](const char* menu, const char* item) {
         recorder.shown.clear();
@@ -176,11 +205,22 @@ TEST_F(AnnouncementTest, ChoosingAKindOrAModeAnnouncesTheTitle) {
         return recorder.shown;
     };
     EXPECT_EQ(choose("mQuestions", "mQuestions4"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)"});
-    EXPECT_EQ(choose("mAnswers", "mAnswers2"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft)"});
+    EXPECT_EQ(choose("mAnswers", "mAnswers2"), News{"D'Flëss zu Lëtzebuerg: Mündung (Uertschaft), Aginn"});
     EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
-    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
-    EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{}) << "the item already ticked changes nothing";
-    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{}) << "the item already ticked changes nothing";
+    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land), Auswielen"});
+    // The item already ticked changes nothing, and says where the quiz stands all the same.
+    EXPECT_EQ(choose("mQuestions", "mQuestions1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land)"});
+    EXPECT_EQ(choose("mAnswers", "mAnswers1"), News{"D'Flëss zu Lëtzebuerg: Quell (Land), Auswielen"});
+
+    // A greyed menu's items say nothing, as they do nothing; "Neie Quiz" says what the new quiz asks and how
+    // it starts.
+    clickButton();
+    for (const char* item : {"mAnswers1", "mAnswers2"}) {
+        recorder.shown.clear();
+        QMetaObject::invokeMethod(window.get(), (std::string(item) + "Click").c_str());
+        EXPECT_EQ(recorder.shown, News{}) << item;
+    }
+    EXPECT_EQ(choose("mQuiz", "mQuizNew"), News{"D'Flëss zu Lëtzebuerg: Quell (Land), Start"});
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <set>
@@ -106,6 +107,19 @@ TEST_F(QuizWindowTest, ResizingMovesAndStretchesNoControl) {
             EXPECT_EQ(controls[at]->geometry(), before[size_t(at)])
                 << controls[at]->objectName().toStdString();
     }
+}
+
+// However a window manager maximises the window, it returns to its size, and its controls stay.
+TEST_F(QuizWindowTest, AMaximisedWindowReturnsToItsSize) {
+    const QSize size = window->size();
+    const QRect button = control<QWidget>("bButton")->geometry();
+    window->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isMaximized(); }, 2000))
+        << "the window stays maximised";
+    EXPECT_TRUE(QTest::qWaitFor([this, size] { return window->size() == size; }, 2000))
+        << "the window is " << window->width() << "x" << window->height();
+    EXPECT_EQ(control<QWidget>("bButton")->geometry(), button);
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(QuizWindowTest, ControlsHaveTheirKindPlaceAndSizeInCreationOrder) {
@@ -367,11 +381,19 @@ TEST_F(QuizWindowTest, ClearingTheListEmptiesTheTypedTextAndFillingItKeepsIt) {
     EXPECT_EQ(answerCount(), 0);
     EXPECT_EQ(answerText(), "");
 
+    // Filling changes neither the current entry nor the text on the way, which a screen reader would hear as
+    // a change of the box for each entry.
     typeAnswer("Al");
+    auto* answers = control<QComboBox>("cbAnswer");
+    QSignalSpy indexChanges(answers, &QComboBox::currentIndexChanged);
+    QSignalSpy textChanges(answers->lineEdit(), &QLineEdit::textChanged);
     window->AddAnswer("Atert");
     window->AddAnswer("Äisch");
     EXPECT_EQ(answerText(), "Al");
     EXPECT_EQ(answerList(), QStringList({"Atert", "Äisch"}));
+    EXPECT_EQ(answers->currentIndex(), -1);
+    EXPECT_EQ(indexChanges.count(), 0);
+    EXPECT_EQ(textChanges.count(), 0);
 }
 
 TEST_F(QuizWindowTest, DropDownShowsEightRowsInTableOrder) {
