@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Checks what Windows reads from one of our programs before it runs it: its subsystem (a GUI program opens no
-# console), the application manifest of the GUI program and the version Explorer shows.
+# console), the application manifest of the GUI program and the version Explorer shows, filed under the language
+# and code page its Translation entry names.
 #   check-executable.sh EXE VERSION SUBSYSTEM DESCRIPTION     SUBSYSTEM is objdump's "Windows GUI" or "Windows CUI"
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,5 +22,19 @@ for pair in "FileVersion $version" "ProductVersion $version" "ProductName Tavrin
     name=${pair%% *} value=${pair#* }
     printf '%s\n' "$texts" | grep -A 1 -x "$name" | tail -n 1 | grep -qxF "$value" || fail_later "no $name \"$value\" in $exe"
 done
+# The strings are filed under a language and code page, which must be those the Translation entry names, or
+# Explorer shows none of them.
+table=$(printf '%s\n' "$texts" | grep -A 1 -x StringFileInfo | tail -n 1)
+translation=$(python3 -c '
+import re, struct, sys
+data = open(sys.argv[1], "rb").read()
+found = re.search("Translation\0".encode("utf-16-le"), data)
+if found:
+    at = (found.end() + 3) // 4 * 4
+    language, code_page = struct.unpack("<HH", data[at:at + 4])
+    print("%04X%04X" % (language, code_page))
+' "$exe")
+[ -n "$translation" ] && [ "$table" = "$translation" ] ||
+    fail_later "$exe files its version strings under \"$table\" but its Translation names \"$translation\""
 end_if_failed
 echo "executable ok"
