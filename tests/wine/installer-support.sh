@@ -12,8 +12,10 @@
 #   reg_value KEY NAME     prints the type and the data of a registry value, or nothing
 #   quiet_uninstall MODE   runs the entry's QuietUninstallString and waits until the uninstaller has finished
 #   snapshot DIR           prints every file below DIR with its size and time
-#   left_behind            prints what lies on the C: drive with "tavrino" in its path below the drive, which the
-#                          prefix's own place (in the build folder, in a checkout that may be called so) is not
+#   left_behind            prints, sorted, what lies on the C: drive with "tavrino" in its path below the drive,
+#                          which the prefix's own place (in the build folder, in a checkout that may be called so)
+#                          is not; the users' temporary folders, where the tests running beside this one keep
+#                          their scratch files, are left out
 #   traced CHANNELS COMMAND...
 #                          runs the Windows COMMAND with Wine's trace of CHANNELS on standard error
 #   rights_granted LOG WINDOWS_FOLDER
@@ -62,7 +64,9 @@ quiet_uninstall() {
 
 snapshot() { (cd "$1" && find . -printf '%P %s %T@\n' | sort); }
 
-left_behind() { (cd "$drive_c" && find . -ipath '*tavrino*' -printf '%P\n'); }
+left_behind() {
+    (cd "$drive_c" && find . -ipath './users/*/Temp' -prune -o -ipath '*tavrino*' -printf '%P\n' | sort)
+}
 
 traced() {
     local channels=$1 word command=()

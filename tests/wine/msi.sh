@@ -77,8 +77,6 @@ entries() {
         reg_value "$sub" DisplayVersion | sed -n 's/^REG_SZ //p'
     done
 }
-# Every path on C: with "tavrino" in it, relative to C:, so that the build folder's own path does not count.
-traces() { (cd "$drive_c" && find . -ipath '*tavrino*' -printf '%P\n' | sort); }
 menu() { (cd "$drive_c" && find . -path '*/Start Menu/Programs' -printf '%P\n' | head -n 1); }
 # Removes what this test leaves, an edited fless.txt, and what a run that failed half way left installed (MSIs
 # and the NSIS installer's installations), so the NSIS installer's test, on the same Wine prefix, finds nothing of it.
@@ -172,8 +170,8 @@ left_alone() {
     expected=$(for path in "$@"; do
         while [ "$path" != . ]; do echo "$path" && path=$(dirname "$path"); done
     done | { grep -i tavrino || true; } | sort -u)
-    [ "$(traces)" = "$expected" ] || fail "$what left:
-$(traces)
+    [ "$(left_behind)" = "$expected" ] || fail "$what left:
+$(left_behind)
 and not:
 $expected"
 }
@@ -309,10 +307,10 @@ for mode in AllUsers CurrentUser; do
     "${runner[@]}" "$nsis" /S "/$mode" >>"$program_log" 2>&1 || fail "the NSIS installer failed /$mode"
     location=$(reg_value "$(key "$mode")" InstallLocation)
     location=${location#REG_SZ }
-    before=$(traces)
+    before=$(left_behind)
     refused "the MSI over the NSIS installer's installation for $mode" "$built"
     [ -z "$(entries)" ] || fail "the MSI refused over the NSIS installation for $mode, but left its entry"
-    [ "$(traces)" = "$before" ] || fail "the MSI refused over the NSIS installation for $mode, but changed files"
+    [ "$(left_behind)" = "$before" ] || fail "the MSI refused over the NSIS installation for $mode, but changed files"
     quiet_uninstall "$mode"
     rm -rf "$(unix_path "$location")"
 done
