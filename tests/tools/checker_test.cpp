@@ -95,8 +95,10 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          "fless.txt:2: record 1 (Äisch), source place: \"S\\xE9lange\" has bytes that are not UTF-8 "
          "(probably Latin-1); did you mean \"Sélange\"?\n"},
         {"byte-order mark", [] { return "\xEF\xBB\xBF" + Join(ShippedLines()); },
-         "fless.txt:1: record 1 (Äisch), river: \"\\xEF\\xBB\\xBFÄisch\" starts with a byte-order mark; "
-         "record 1 is for \"Äisch\" (the quiz still works, as it shows its own name)\n"},
+         "fless.txt:1: record 1 (Äisch), river: \"\\xEF\\xBB\\xBFÄisch\" starts with a byte-order mark, the "
+         "invisible mark U+FEFF that some editors write at the start of a file (save the file as \"UTF-8\", "
+         "not "
+         "\"UTF-8 with BOM\"); record 1 is for \"Äisch\" (the quiz still works, as it shows its own name)\n"},
         {"full country name", Replaced(39, "Frankräich"),
          "fless.txt:39: record 7 (Musel), source country: \"Frankräich\" is a full country name; write \"F\" "
          "(Frankräich)\n"},
@@ -122,6 +124,23 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
         {"record of another river", Replaced(13, "Klierf"),
          "fless.txt:13: record 3 (Gander), river: \"Klierf\" is river 4, but record 3 is for \"Gander\": the "
          "records are probably shifted, and the quiz would judge questions on \"Gander\" by these facts\n"},
+        {"two records swapped",
+         Edited([](Lines& lines) { std::swap_ranges(Line(lines, 1), Line(lines, 7), Line(lines, 7)); }),
+         "fless.txt:1: record 1 (Äisch), river: \"Atert\" is river 2, but record 1 is for \"Äisch\": records "
+         "1 "
+         "and 2 are swapped, and the quiz would judge questions on \"Äisch\" by these facts\nfless.txt:7: "
+         "record "
+         "2 (Atert), river: \"Äisch\" is river 1, but record 2 is for \"Atert\": records 1 and 2 are "
+         "swapped, "
+         "and the quiz would judge questions on \"Atert\" by these facts\n"},
+        {"three records in the wrong order",
+         Edited([](Lines& lines) { std::rotate(Line(lines, 1), Line(lines, 7), Line(lines, 19)); }),
+         "fless.txt:1: record 1 (Äisch), river: \"Atert\" is river 2, but record 1 is for \"Äisch\": the "
+         "records are in the wrong order, and the quiz would judge questions on \"Äisch\" by these facts\n"
+         "fless.txt:7: record 2 (Atert), river: \"Gander\" is river 3, but record 2 is for \"Atert\": the "
+         "records are in the wrong order, and the quiz would judge questions on \"Atert\" by these facts\n"
+         "fless.txt:13: record 3 (Gander), river: \"Äisch\" is river 1, but record 3 is for \"Gander\": the "
+         "records are in the wrong order, and the quiz would judge questions on \"Gander\" by these facts\n"},
         {"misspelt record name", Replaced(13, "Gandr"),
          "fless.txt:13: record 3 (Gander), river: \"Gandr\" is not \"Gander\", the river of record 3 (the "
          "quiz still works, as it shows its own name)\n"},
@@ -355,10 +374,9 @@ bool QuizReads(ScriptedSource source) {
 }
 
 TEST(CheckRivers, AReadThatFailsAfterTheQuizsLastByteIsAFindingAboutWhatFollows) {
-    const std::string late =
-        "reading on from here fails (Unknown Run-Time error : 154, error code 154), so the "
-        "rest of the file is not checked; the quiz stops reading before this and is not "
-        "affected\n";
+    const std::string late = "reading on from here fails (Data error on the disk, error code 154), so the "
+                             "rest of the file is not checked; the quiz stops reading before this and is not "
+                             "affected\n";
     const std::string shipped = Shipped();
     const struct {
         const char* name;

@@ -22,13 +22,6 @@ using Lines = std::vector<FileLine>;
 constexpr std::size_t Window = 2 * FieldsPerRecord;
 constexpr int Margin = 3;
 
-void NextSlot(Slot& slot) {
-    if (++slot.Field == FieldsPerRecord) {
-        slot.Field = 0;
-        ++slot.Record;
-    }
-}
-
 bool Skipped(const FileLine& line) {
     return line.Bytes && tavrino::SkippedWhereARecordStarts(*line.Bytes);
 }
@@ -37,7 +30,7 @@ bool Skipped(const FileLine& line) {
 bool Ready(const Lines& lines, Walk& walk) {
     if (walk.slot.Record > tavrino::AskedRivers)
         return false;
-    while (walk.slot.Field == 0 && walk.next < lines.size() && Skipped(lines[walk.next]))
+    while (walk.slot.Field == RiverField::River && walk.next < lines.size() && Skipped(lines[walk.next]))
         ++walk.next;
     return walk.next < lines.size();
 }
@@ -45,7 +38,7 @@ bool Ready(const Lines& lines, Walk& walk) {
 // An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
 // record is one too many.
 bool LfCrTakenOut(const FileLine& line, Slot slot) {
-    return line.MadeByLfCr && slot.Field != 0;
+    return line.MadeByLfCr && slot.Field != RiverField::River;
 }
 
 enum class Mend { None, Extra, Missing };
@@ -80,7 +73,7 @@ int Score(const LineFits& fit, Walk walk, Mend mend, std::size_t until) {
 
 // A line that the quiz reads as the first line of its record and that names that record's river.
 bool Anchors(const FileLine& line) {
-    return line.Quiz && line.Quiz->Field == 0 && Accepted(line, *line.Quiz);
+    return line.Quiz && line.Quiz->Field == RiverField::River && Accepted(line, *line.Quiz);
 }
 
 // Whether a mend at walk leaves the first record that the quiz starts from there where the quiz reads it,
@@ -153,9 +146,9 @@ std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& wal
 // How well a value of these kinds fits the slot's field, as LineFits tells: `fits` when it is of the field's
 // kind, and one more for the record's own river as its name; -1 when it is of another kind.
 int FitOf(Slot slot, bool place, bool country, bool river, bool ownRiver, int fits) {
-    if (slot.Field == 0)
+    if (slot.Field == RiverField::River)
         return ownRiver ? fits + 1 : river ? fits : -1;
-    switch (tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value) {
+    switch (tavrino::FieldOf(slot.Field).Value) {
     case tavrino::FieldValue::Place:
         return place ? fits : -1;
     case tavrino::FieldValue::Country:
@@ -220,9 +213,9 @@ const Alignment& Aligner::Aligned() {
     const std::size_t seen = nextStart_.size();
     nextStart_.resize(lines.size(), None);
     for (std::size_t i = lines.size(); i-- > seen;)
-        nextStart_[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i
-                        : i + 1 < lines.size()                     ? nextStart_[i + 1]
-                                                                   : None;
+        nextStart_[i] = lines[i].Quiz && lines[i].Quiz->Field == RiverField::River ? i
+                        : i + 1 < lines.size()                                     ? nextStart_[i + 1]
+                                                                                   : None;
     if (seen < lines.size() && nextStart_[seen] != None)
         for (std::size_t i = seen; i-- > 0 && nextStart_[i] == None;)
             nextStart_[i] = nextStart_[seen];

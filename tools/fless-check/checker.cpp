@@ -43,7 +43,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
 
     std::vector<Finding> findings = StepFindings(readings);
     findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());
-    const bool truncated = readings.quiz.End.Record <= tavrino::AskedRivers && readings.quiz.End.Field > 0;
+    const bool truncated =
+        readings.quiz.End.Record <= tavrino::AskedRivers && readings.quiz.End.Field != RiverField::River;
     // A byte 26 at the start of a line between records, or after the fifteenth record, with nothing behind
     // it, cuts nothing.
     const bool allRecords = readings.quiz.End.Record > tavrino::AskedRivers;

@@ -21,7 +21,7 @@ constexpr long long LongestEmptyRun = 12;
 
 int FieldsLeft(const Alignment& alignment) {
     const Slot end = alignment.End;
-    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record + 1) * FieldsPerRecord - end.Field;
+    return end.Record > AskedRivers ? 0 : FieldIndex({AskedRivers + 1, RiverField::River}) - FieldIndex(end);
 }
 
 // A line of one byte, as a country code is, is kept as that byte of a table of them all, which saves a copy
@@ -57,7 +57,7 @@ void Collector::LineRead(const tavrino::ReadLine& line) {
         added.Number = line.Number;
         added.Bytes = country ? Kept(line.Bytes) : line.Bytes;
         added.MadeByLfCr = madeByLfCr;
-        added.Quiz = Slot{line.Record, static_cast<int>(line.Field) - 1};
+        added.Quiz = Slot{line.Record, line.Field};
         added.Exact = ExactWord(line.Bytes);
         anyFieldFinding_ = anyFieldFinding_ || !Accepted(added, *added.Quiz);
     } else if (line.Use == tavrino::LineUse::AfterRecords) {

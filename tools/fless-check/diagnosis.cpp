@@ -6,8 +6,10 @@
 #include "data/riverparser.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/listing.h"
+#include "tools/fless-check/message.h"
 #include "tools/fless-check/namematch.h"
 #include "tools/fless-check/shown.h"
+#include "tools/fless-check/translation.h"
 #include "tools/fless-check/utf8.h"
 
 #include <algorithm>
@@ -21,6 +23,14 @@ namespace {
 using tavrino::Countries;
 using tavrino::Places;
 using tavrino::Rivers;
+
+// A text that is the vocabulary's name of that kind, or code for a country, byte for byte.
+std::optional<std::string_view> ExactName(std::string_view text, tavrino::FieldValue kind) {
+    const auto word = ExactWord(text);
+    if (!word || word->Value != kind)
+        return std::nullopt;
+    return kind == tavrino::FieldValue::River ? Rivers[word->River] : text;
+}
 
 const NameSet& PlaceSet() {
     static const NameSet set(Names(Places.begin(), Places.end()));
@@ -36,6 +46,11 @@ const NameSet& CountrySet() {
 }
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr std::string_view StartsWithByteOrderMark =
+    Message("starts with a byte-order mark, the invisible mark U+FEFF that some editors write at the start "
+            "of a file (save the file as \"UTF-8\", not \"UTF-8 with BOM\")");
+constexpr std::string_view DiffersInCase = Message("differs in case");
 
 // Far longer than any name of the vocabulary, however padded: no slip of an editor.
 constexpr std::size_t LongestSlip = 256;
@@ -61,87 +76,104 @@ Cleaned Clean(std::string_view value) {
     Cleaned cleaned;
     if (value.starts_with(ByteOrderMark)) {
         value.remove_prefix(ByteOrderMark.size());
-        cleaned.reasons.push_back("starts with a byte-order mark");
+        cleaned.reasons.emplace_back(Tr(StartsWithByteOrderMark));
     }
     const std::size_t whole = value.size();
     while (const std::size_t size = BlankAt(value, false))
         value.remove_prefix(size);
     if (value.size() != whole)
-        cleaned.reasons.push_back("has a leading blank");
+        cleaned.reasons.emplace_back(Tr("has a leading blank"));
     const std::size_t trimmed = value.size();
     while (const std::size_t size = BlankAt(value, true))
         value.remove_suffix(size);
     if (value.size() != trimmed)
-        cleaned.reasons.push_back("has a trailing blank");
+        cleaned.reasons.emplace_back(Tr("has a trailing blank"));
     cleaned.trimmed = value;
     if (!IsUtf8(value)) {
         cleaned.converted = Latin1ToUtf8(value);
-        cleaned.reasons.push_back("has bytes that are not UTF-8 (probably Latin-1)");
+        cleaned.reasons.emplace_back(Tr("has bytes that are not UTF-8 (probably Latin-1)"));
     } else if (value.size() <= LongestSlip && (cleaned.converted = ComposedAccents(value)))
-        cleaned.reasons.push_back("has its accents written as separate characters");
+        cleaned.reasons.emplace_back(Tr("has its accents written as separate characters"));
     return cleaned;
 }
 
 // What else a line is, when it is not what its field wants: a sign of shifted lines.
+// The kinds of value, as the messages name them.
+constexpr std::string_view PlaceKind = Message("place");
+constexpr std::string_view RiverKind = Message("river");
+constexpr std::string_view CountryKind = Message("country");
+constexpr std::string_view CodeKind = Message("country code");
+constexpr std::string_view RiverNameKind = Message("river name");
+
 std::optional<std::string_view> OtherKind(std::string_view text) {
-    if (PlaceSet().Exact(text))
-        return "place";
-    if (RiverSet().Exact(text))
-        return "river";
-    if (CountrySet().Exact(text))
-        return "country";
+    if (ExactName(text, tavrino::FieldValue::Place))
+        return PlaceKind;
+    if (ExactName(text, tavrino::FieldValue::River))
+        return RiverKind;
+    if (CountrySet().IgnoringCase(text) == text)
+        return CountryKind;
     if (!tavrino::DecodeCountry(text).empty())
-        return "country code";
+        return CodeKind;
     return std::nullopt;
 }
 
 std::string Not(std::string_view other, std::string_view wanted) {
-    return "is a " + std::string(other) + ", not a " + std::string(wanted);
+    return Format(Tr("is a %1$s, not a %2$s"), {Tr(other), Tr(wanted)});
 }
 
 // The problem of a line that is nothing once its blanks and byte-order mark are gone.
 std::string NothingLeft(std::string_view line, std::string_view wanted) {
     if (line.starts_with(ByteOrderMark))
-        return Shown(line) + " holds a byte-order mark and no " + std::string(wanted);
-    return Shown(line) + " holds only blanks, no " + std::string(wanted);
+        return Format(Tr("%1$s holds a byte-order mark and no %2$s"), {Shown(line), Tr(wanted)});
+    return Format(Tr("%1$s holds only blanks, no %2$s"), {Shown(line), Tr(wanted)});
 }
 
-std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names, std::string_view kind,
-                                        Reading reading,
+std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& names,
+                                        tavrino::FieldValue value, std::string_view kind, Reading reading,
                                         const std::optional<std::optional<std::string_view>>& nearest) {
-    if (names.Exact(line))
+    if (ExactName(line, value))
         return std::nullopt;
     if (line.empty())
-        return "empty line where a " + std::string(kind) + " belongs; " + Claim(reading, OnlyAnEmptyAnswer);
+        return Format(Tr("empty line where a %1$s belongs; %2$s"),
+                      {Tr(kind), Claim(reading, Tr(OnlyAnEmptyAnswer))});
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.Text().empty())
         return NothingLeft(line, kind);
-    auto match = names.Exact(cleaned.Text());
+    auto match = ExactName(cleaned.Text(), value);
     if (!match && (match = names.IgnoringCase(cleaned.Text())))
-        cleaned.reasons.push_back("differs in case");
+        cleaned.reasons.emplace_back(Tr(DiffersInCase));
     if (!match) {
         if (const auto other = OtherKind(cleaned.Text()))
             cleaned.reasons.push_back(Not(*other, kind));
         else {
-            cleaned.reasons.push_back("is not a known " + std::string(kind));
+            cleaned.reasons.push_back(Format(Tr("is not a known %1$s"), {Tr(kind)}));
             match = nearest ? *nearest : names.Nearest(cleaned.Text());
         }
     }
     std::string problem = shown + " " + Listed(cleaned.reasons);
     if (match)
-        problem += "; did you mean " + Shown(*match) + "?";
+        return Format(Tr("%1$s; did you mean %2$s?"), {problem, Shown(*match)});
     return problem;
 }
 
 std::string CodeOf(std::string_view country) {
-    return Shown(country.substr(0, 1)) + " (" + std::string(country) + ")";
+    return Format(Tr("write %1$s (%2$s)"), {Shown(country.substr(0, 1)), country});
 }
 
 } // namespace
 
+std::string AnyCountryCode() {
+    std::vector<std::string> codes;
+    for (std::string_view country : Countries)
+        codes.emplace_back(country.substr(0, 1));
+    return Alternatives(codes);
+}
+
 std::string Claim(Reading reading, std::string_view claim) {
-    return (reading == Reading::Mended ? "once the lines above are mended, " : "") + std::string(claim);
+    if (reading == Reading::Mended)
+        return Format(Tr("once the lines above are mended, %1$s"), {claim});
+    return std::string(claim);
 }
 
 WordTable::WordTable() {
@@ -161,27 +193,27 @@ void WordTable::Add(std::string_view name, Word word) {
 }
 
 std::optional<std::string> DiagnosePlace(std::string_view line, Reading reading, const Likeness* likeness) {
-    return DiagnoseName(line, PlaceSet(), "place", reading,
+    return DiagnoseName(line, PlaceSet(), tavrino::FieldValue::Place, PlaceKind, reading,
                         likeness ? likeness->NearestPlace : std::optional<std::optional<std::string_view>>());
 }
 
 std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading reading,
                                               const Likeness* likeness) {
-    return DiagnoseName(line, RiverSet(), "river", reading,
+    return DiagnoseName(line, RiverSet(), tavrino::FieldValue::River, RiverKind, reading,
                         likeness ? likeness->NearestRiver : std::optional<std::optional<std::string_view>>());
 }
 
 std::optional<std::string> DiagnoseCountry(std::string_view line, Reading reading) {
     if (!tavrino::DecodeCountry(line).empty())
         return std::nullopt;
-    const std::string anyCode = "write L, B, F or D";
+    const std::string anyCode = Format(Tr("write %1$s"), {AnyCountryCode()});
     if (line.empty())
-        return "empty line where a country code belongs (" + Claim(reading, OnlyAnEmptyAnswer) + "); " +
-               anyCode;
+        return Format(Tr("empty line where a country code belongs (%1$s); %2$s"),
+                      {Claim(reading, Tr(OnlyAnEmptyAnswer)), anyCode});
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.Text().empty())
-        return NothingLeft(line, "country code") + "; " + anyCode;
+        return NothingLeft(line, CodeKind) + "; " + anyCode;
     const std::string_view text = cleaned.Text();
     const std::string upperFirst(1, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
     std::optional<std::string_view> country;
@@ -189,45 +221,65 @@ std::optional<std::string> DiagnoseCountry(std::string_view line, Reading readin
         country = tavrino::DecodeCountry(text);
     else if (text.size() == 1 && !tavrino::DecodeCountry(upperFirst).empty()) {
         country = tavrino::DecodeCountry(upperFirst);
-        cleaned.reasons.push_back("is a lower-case code");
+        cleaned.reasons.emplace_back(Tr("is a lower-case code"));
     } else if ((country = CountrySet().IgnoringCase(text)))
-        cleaned.reasons.push_back("is a full country name");
+        cleaned.reasons.emplace_back(Tr("is a full country name"));
     else if (const auto other = OtherKind(text))
-        cleaned.reasons.push_back(Not(*other, "country code"));
+        cleaned.reasons.push_back(Not(*other, CodeKind));
     else if (!tavrino::DecodeCountry(upperFirst).empty()) {
         country = tavrino::DecodeCountry(upperFirst);
-        cleaned.reasons.push_back("is not a one-letter code");
+        cleaned.reasons.emplace_back(Tr("is not a one-letter code"));
     } else
-        cleaned.reasons.push_back("is not a country code");
-    return shown + " " + Listed(cleaned.reasons) + "; " + (country ? "write " + CodeOf(*country) : anyCode);
+        cleaned.reasons.emplace_back(Tr("is not a country code"));
+    return shown + " " + Listed(cleaned.reasons) + "; " + (country ? CodeOf(*country) : anyCode);
 }
 
-std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, Reading reading) {
+std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, Reading reading,
+                                             const RecordsOfRivers& recordOf) {
     const std::string_view expected = Rivers[record];
     if (line == expected)
         return std::nullopt;
-    const std::string belongs = "record " + std::to_string(record) + " is for " + Shown(expected);
-    const std::string stillWorks = " (the quiz still works, as it shows its own name)";
+    const std::string belongs =
+        Format(Tr("record %1$s is for %2$s"), {std::to_string(record), Shown(expected)});
+    const std::string stillWorks =
+        Format(Tr("%1$s (the quiz still works, as it shows its own name)"), {belongs});
     Cleaned cleaned = Clean(line);
     const std::string shown = Shown(line);
     if (cleaned.Text().empty())
-        return NothingLeft(line, "river name") + "; " + belongs + stillWorks;
+        return NothingLeft(line, RiverNameKind) + "; " + stillWorks;
     const Names rivers = RiverSet().All();
     // The vocabulary's rivers differ in more than case, so one that matches ignoring case is the only one.
     const auto other = RiverSet().IgnoringCase(cleaned.Text());
     if (other == expected) {
         if (cleaned.Text() != expected)
-            cleaned.reasons.push_back("differs in case");
-        return shown + " " + Listed(cleaned.reasons) + "; " + belongs + stillWorks;
+            cleaned.reasons.emplace_back(Tr(DiffersInCase));
+        return shown + " " + Listed(cleaned.reasons) + "; " + stillWorks;
     }
     if (other) {
-        const auto index = std::find(rivers.begin(), rivers.end(), *other) - rivers.begin() + 1;
-        return shown + " is river " + std::to_string(index) + ", but " + belongs +
-               ": the records are probably shifted, and " +
-               Claim(reading, "the quiz would judge questions on " + Shown(expected) + " by these facts");
+        const auto index =
+            static_cast<int>(std::find(rivers.begin(), rivers.end(), *other) - rivers.begin() + 1);
+        const std::string judged = Claim(
+            reading, Format(Tr("the quiz would judge questions on %1$s by these facts"), {Shown(expected)}));
+        const auto at = [&](int river) {
+            return river >= 1 && river <= tavrino::AskedRivers ? recordOf[static_cast<std::size_t>(river)]
+                                                               : 0;
+        };
+        // Records moved by a line or a record too many or too few leave a river nowhere; records put in
+        // another order hold every river.
+        const bool shifted = std::find(recordOf.begin() + 1, recordOf.begin() + tavrino::AskedRivers + 1,
+                                       0) != recordOf.begin() + tavrino::AskedRivers + 1;
+        const std::string order =
+            at(record) == index
+                ? Format(Tr("records %1$s and %2$s are swapped"),
+                         {std::to_string(std::min(record, index)), std::to_string(std::max(record, index))})
+            : shifted ? std::string(Tr("the records are probably shifted"))
+                      : std::string(Tr("the records are in the wrong order"));
+        return Format(Tr("%1$s is river %2$s, but %3$s: %4$s, and %5$s"),
+                      {shown, std::to_string(index), belongs, order, judged});
     }
-    return shown + " is not " + Shown(expected) + ", the river of record " + std::to_string(record) +
-           stillWorks;
+    return Format(Tr("%1$s is not %2$s, the river of record %3$s (the quiz still works, as it shows its own "
+                     "name)"),
+                  {shown, Shown(expected), std::to_string(record)});
 }
 
 Likeness LooksLike(std::string_view line) {
@@ -235,9 +287,9 @@ Likeness LooksLike(std::string_view line) {
     if (line.size() > LongestSlip)
         return likeness;
     // The vocabulary's places, rivers and countries share no name, so a right one is nothing else.
-    likeness.Place = PlaceSet().Exact(line).has_value();
+    likeness.Place = ExactName(line, tavrino::FieldValue::Place).has_value();
     if (!likeness.Place)
-        likeness.River = RiverSet().Exact(line);
+        likeness.River = ExactName(line, tavrino::FieldValue::River);
     likeness.Country = !likeness.Place && !likeness.River && !tavrino::DecodeCountry(line).empty();
     likeness.Exact = likeness.River || likeness.Place || likeness.Country;
     if (likeness.Exact)

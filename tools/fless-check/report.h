@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tools/fless-check/checker.h"
+#include "tools/fless-check/finding.h"
 
 #include <string>
 #include <string_view>

@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "data/ioerrors.h"
 #include "data/linereader.h"
 #include "tools/fless-check/alignment.h"
-#include "tools/fless-check/checker.h"
+#include "tools/fless-check/finding.h"
 
+#include <string>
 #include <vector>
 
 // The findings and their wording, from the readings of the lines.
@@ -35,6 +37,9 @@ void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& finding
 
 // A byte 26 on line `line` that cuts the file short.
 Finding MarkFinding(long long line);
+
+// What an I/O error means, in words, where the quiz's own message gives only its code.
+std::string IoErrorMeaning(const tavrino::EInOutError& error);
 
 // A read that fails after what the quiz reads.
 Finding LateFailureFinding(const tavrino::ReadFailure& failure);
