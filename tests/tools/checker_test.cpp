@@ -76,6 +76,20 @@ void ExpectReports(const std::vector<Fixture>& fixtures) {
     }
 }
 
+// text, UTF-8 of Latin-1 letters only, in UTF-16 with its byte-order mark.
+std::string Utf16(const std::string& text, bool bigEndian) {
+    std::string wide = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto unit = static_cast<unsigned char>(text[i]);
+        if (unit >= 0xC0)
+            unit = static_cast<unsigned char>(((unit & 0x03) << 6) |
+                                              (static_cast<unsigned char>(text[++i]) & 0x3F));
+        wide += bigEndian ? std::string{'\0', static_cast<char>(unit)}
+                          : std::string{static_cast<char>(unit), '\0'};
+    }
+    return wide;
+}
+
 const std::string AllRivers =
     "Äisch, Atert, Gander, Klierf, Kuer, Mamer, Musel, Our, Sauer, Schwaarz Ernz, Sir, "
     "Uelzecht, Waark, Wäiss Ernz and Wiltz";
@@ -93,7 +107,28 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          "\"Miersch\"?\n"},
         {"Latin-1", Replaced(2, "S\xE9lange"),
          "fless.txt:2: record 1 (Äisch), source place: \"S\\xE9lange\" has bytes that are not UTF-8 "
-         "(probably Latin-1); did you mean \"Sélange\"?\n"},
+         "(probably Latin-1); did you mean \"Sélange\"?\nfless.txt:2: the file is not saved as UTF-8 but, by "
+         "its "
+         "bytes, as Latin-1 (ISO-8859-1) or Windows-1252 (what Windows calls \"ANSI\"): save it as UTF-8, "
+         "and the "
+         "quiz reads its accents\n"},
+        {"Windows-1252, told by a byte that Latin-1 has no letter for", Replaced(2, "S\xE9lange\x96"),
+         "fless.txt:2: record 1 (Äisch), source place: \"S\\xE9lange\\x96\" has bytes that are not UTF-8 "
+         "(probably Latin-1) and is not a known place; did you mean \"Sélange\"?\nfless.txt:2: the file is "
+         "not saved as UTF-8 but, by "
+         "its "
+         "bytes, as Windows-1252 (what Windows calls \"ANSI\"): save it as UTF-8, and the quiz reads its "
+         "accents\n"},
+        {"UTF-16 with its byte-order mark, as Notepad saves \"Unicode\"",
+         [] { return Utf16(Join(ShippedLines(), "\r\n"), false); },
+         "fless.txt:1: the file is saved as UTF-16 (what Notepad calls \"Unicode\"), which the quiz cannot "
+         "read: "
+         "save it as UTF-8 and check it again\n"},
+        {"UTF-16 big-endian without a byte-order mark",
+         [] { return Utf16(Join(ShippedLines()), true).substr(2); },
+         "fless.txt:1: the file is saved as UTF-16 (what Notepad calls \"Unicode\"), which the quiz cannot "
+         "read: "
+         "save it as UTF-8 and check it again\n"},
         {"byte-order mark", [] { return "\xEF\xBB\xBF" + Join(ShippedLines()); },
          "fless.txt:1: record 1 (Äisch), river: \"\\xEF\\xBB\\xBFÄisch\" starts with a byte-order mark, the "
          "invisible mark U+FEFF that some editors write at the start of a file (save the file as \"UTF-8\", "

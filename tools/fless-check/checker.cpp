@@ -24,6 +24,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     } catch (const std::bad_alloc&) {
         throw LineOutOfMemory(collector.ReadingLine());
     }
+    if (auto utf16 = Utf16Finding(collector.lines))
+        return {*utf16};
     const tavrino::ParseEnd& end = collector.end;
     // A byte 26 after a line that comes after the records cuts nothing the quiz or the mended records read.
     // Lines count from 1, so 0 is none.
@@ -54,6 +56,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     if (!collector.late)
         EndFindings(readings, endLine, findings);
     AfterRecordsFinding(readings, findings);
+    if (auto note = CodePageFinding(collector.lines))
+        findings.push_back(*note);
     if (const auto& late = collector.late)
         findings.push_back(LateFailureFinding(*late));
     std::stable_sort(findings.begin(), findings.end(),

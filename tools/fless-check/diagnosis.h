@@ -5,6 +5,7 @@
 
 #include "data/riverrecords.h"
 #include "data/vocabulary.h"
+#include "tools/fless-check/message.h"
 
 #include <array>
 #include <cstddef>
@@ -15,7 +16,7 @@
 namespace flesscheck {
 
 // What the quiz does with a question whose expected answer the file leaves empty.
-inline constexpr std::string_view OnlyAnEmptyAnswer = "only an empty answer is judged right";
+inline constexpr std::string_view OnlyAnEmptyAnswer = Message("only an empty answer is judged right");
 
 // Whose reading of the file a finding's claims about the quiz hold for: the quiz's as it stands, or the
 // mended one, where the lines above the value have been set right.

@@ -11,6 +11,7 @@
 #include "tools/fless-check/message.h"
 #include "tools/fless-check/shown.h"
 #include "tools/fless-check/translation.h"
+#include "tools/fless-check/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -217,6 +218,48 @@ void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& finding
         findings.push_back({line, std::string(Tr("once the lines above are mended, this and any later lines "
                                                  "come after the fifteenth record, where the quiz ignores "
                                                  "them"))});
+}
+
+std::optional<Finding> Utf16Finding(const std::vector<FileLine>& lines) {
+    if (lines.empty() || lines[0].Number != 1 || !lines[0].Bytes)
+        return std::nullopt;
+    const std::string_view first = *lines[0].Bytes;
+    // A byte-order mark of UTF-16, or a text of Latin letters, whose every other byte is 0.
+    const auto zeroesAt = [&](std::size_t from) {
+        if (first.size() < 4)
+            return false;
+        for (std::size_t i = 0; i < first.size(); ++i)
+            if ((first[i] == '\0') != (i % 2 == from))
+                return false;
+        return true;
+    };
+    if (!first.starts_with("\xFF\xFE") && !first.starts_with("\xFE\xFF") && !zeroesAt(0) && !zeroesAt(1))
+        return std::nullopt;
+    return Finding{
+        1, std::string(Tr("the file is saved as UTF-16 (what Notepad calls \"Unicode\"), which the quiz "
+                          "cannot read: save it as UTF-8 and check it again"))};
+}
+
+std::optional<Finding> CodePageFinding(const std::vector<FileLine>& lines) {
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const FileLine& line) { return line.Bytes && !IsUtf8(*line.Bytes); });
+    if (first == lines.end())
+        return std::nullopt;
+    // Bytes 0x80 to 0x9F are control characters in Latin-1 but letters and signs in Windows-1252.
+    const bool windows = std::any_of(first, lines.end(), [](const FileLine& line) {
+        return line.Bytes && !IsUtf8(*line.Bytes) &&
+               std::any_of(line.Bytes->begin(), line.Bytes->end(), [](char c) {
+                   return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
+               });
+    });
+    return Finding{first->Number,
+                   std::string(windows ? Tr("the file is not saved as UTF-8 but, by its bytes, as "
+                                            "Windows-1252 (what Windows calls \"ANSI\"): save it as "
+                                            "UTF-8, and the quiz reads its accents")
+                                       : Tr("the file is not saved as UTF-8 but, by its bytes, as "
+                                            "Latin-1 (ISO-8859-1) or Windows-1252 (what Windows calls "
+                                            "\"ANSI\"): save it as UTF-8, and the quiz reads its "
+                                            "accents"))};
 }
 
 Finding MarkFinding(long long line) {

@@ -8,6 +8,7 @@
 #include "tools/fless-check/alignment.h"
 #include "tools/fless-check/finding.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
 
 // The first line that is not empty after the fifteenth record.
 void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings);
+
+// The file's whole text saved as UTF-16, told by its first line: one finding instead of one for each line.
+std::optional<Finding> Utf16Finding(const std::vector<FileLine>& lines);
+
+// One note for a file saved in a one-byte code page (Latin-1 or Windows-1252), at its first line that is
+// not UTF-8, beside the findings of its values.
+std::optional<Finding> CodePageFinding(const std::vector<FileLine>& lines);
 
 // A byte 26 on line `line` that cuts the file short.
 Finding MarkFinding(long long line);
