@@ -8,6 +8,8 @@
 # that C++ joins, so the strings are copied as they stand: nothing is unescaped here, and gettext's own
 # tools are not needed to build. Fuzzy and untranslated entries are left out, as gettext leaves them.
 
+cmake_minimum_required(VERSION 3.25)
+
 # The entries of a .po file as a list of "ID_LITERALS\tSTR_LITERALS" items.
 function(read_entries file out)
     file(READ ${file} text)
