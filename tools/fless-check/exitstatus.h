@@ -11,7 +11,7 @@
 namespace flesscheck {
 
 // Every status fless-check ends with. --help lists them from ExitStatuses, and a test holds the manual's
-// EXIT STATUS section and the README's table to that list.
+// EXIT STATUS section to that list.
 inline constexpr int CleanExitCode = 0;
 inline constexpr int FindingsExitCode = 1;
 inline constexpr int UnreadableExitCode = 2;
