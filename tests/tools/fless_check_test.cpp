@@ -45,6 +45,24 @@ TEST_F(FlessCheck, ChecksTheFileNamedOnTheCommandLine) {
     EXPECT_EQ(RunChecker({"-rivers.txt"}).status, 2);
 }
 
+TEST_F(FlessCheck, ShowsAFileNameEscapedSoThatEachFindingStaysOneLine) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows file names hold neither line breaks nor control characters";
+#else
+    const std::string name = "two\nlines\x1b[2J.txt";
+    WriteFile(name, WithTrailingBlank());
+    const Outcome run = RunChecker({name});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "two\\x0Alines\\x1B[2J.txt:8: record 2 (Atert), source place: \"Thiaumont \" has a trailing "
+              "blank; did you mean \"Thiaumont\"?\ntwo\\x0Alines\\x1B[2J.txt: 1 finding\n");
+    const Outcome missing = RunChecker({"gone\x1b]0;title\x07.txt"});
+    EXPECT_EQ(missing.err, "fless-check: gone\\x1B]0;title\\x07.txt: File not found (error code 2)\n");
+    const Outcome option = RunChecker({"--\x1b[2J"});
+    EXPECT_TRUE(option.err.starts_with("fless-check: unknown option --\\x1B[2J\n")) << option.err;
+#endif
+}
+
 TEST_F(FlessCheck, ChecksFlessTxtInTheCurrentDirectoryByDefault) {
     WriteFile("fless.txt", WithTrailingBlank());
     const Outcome faulty = RunChecker({});

@@ -38,7 +38,8 @@ std::string Fields() {
     std::string text;
     for (int field = 1; field <= half; ++field) {
         const std::string left = FieldLine(field);
-        text += "  " + left + std::string(width - Columns(left) + 3, ' ') + FieldLine(field + half) + "\n";
+        ((((text += "  ") += left) += std::string(width - Columns(left) + 3, ' ')) +=
+         FieldLine(field + half)) += '\n';
     }
     return text;
 }
@@ -61,11 +62,11 @@ std::string Help() {
                   "the quiz cannot use.\n"),
                {"fless-check", tavrino::DataFileName});
     const std::string_view last = tavrino::Rivers[tavrino::AskedRivers];
-    text +=
-        "\n" + Format(Tr("The file is UTF-8 text: %1$s records, one per river asked about, in the quiz's\n"
-                         "order (%2$s, %3$s, %4$s, ..., %5$s), each of %6$s lines:\n"),
-                      {std::to_string(tavrino::AskedRivers), tavrino::Rivers[1], tavrino::Rivers[2],
-                       tavrino::Rivers[3], last, std::to_string(FieldsPerRecord)});
+    text += '\n';
+    text += Format(Tr("The file is UTF-8 text: %1$s records, one per river asked about, in the quiz's\n"
+                      "order (%2$s, %3$s, %4$s, ..., %5$s), each of %6$s lines:\n"),
+                   {std::to_string(tavrino::AskedRivers), tavrino::Rivers[1], tavrino::Rivers[2],
+                    tavrino::Rivers[3], last, std::to_string(FieldsPerRecord)});
     text += Fields();
     text += Format(Tr("A country is one capital letter alone on its line, the first of its name:\n"
                       "  %1$s\n"),
@@ -83,7 +84,7 @@ std::string Help() {
                "for any other.\n");
     text += Tr("Exit status:\n");
     for (const ExitStatus& status : ExitStatuses)
-        text += "  " + std::to_string(status.Code) + " " + std::string(Tr(status.Meaning)) + "\n";
+        ((((text += "  ") += std::to_string(status.Code)) += ' ') += Tr(status.Meaning)) += '\n';
     return text;
 }
 

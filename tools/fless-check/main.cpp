@@ -11,6 +11,7 @@
 #include "tools/fless-check/help.h"
 #include "tools/fless-check/language.h"
 #include "tools/fless-check/report.h"
+#include "tools/fless-check/shown.h"
 #include "tools/fless-check/translation.h"
 #include "tools/fless-check/utf8console.h"
 #include "tools/fless-check/wording.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
         if (options && argument == "--")
             options = false;
         else if (options && argument.size() > 1 && argument.starts_with('-'))
-            return Usage(Format(Tr("unknown option %1$s"), {argument}));
+            return Usage(Format(Tr("unknown option %1$s"), {flesscheck::ShownName(argument)}));
         else if (named)
             return Usage(Tr("only one FILE, please"));
         else {
@@ -77,13 +78,13 @@ int main(int argc, char** argv) {
             return flesscheck::UnreadableExitCode;
         return findings.empty() ? flesscheck::CleanExitCode : flesscheck::FindingsExitCode;
     } catch (const tavrino::EInOutError& error) {
-        std::cerr << "fless-check: " << file << ": "
+        std::cerr << "fless-check: " << flesscheck::ShownName(file) << ": "
                   << Format(Tr("%1$s (error code %2$s)"),
                             {flesscheck::IoErrorMeaning(error), std::to_string(error.ErrorCode)})
                   << "\n";
         return flesscheck::UnreadableExitCode;
     } catch (const flesscheck::LineOutOfMemory& error) {
-        std::cerr << "fless-check: " << file << ": "
+        std::cerr << "fless-check: " << flesscheck::ShownName(file) << ": "
                   << Format(Tr("cannot read the file: line %1$s does not fit in memory"),
                             {std::to_string(error.Line)})
                   << "\n";

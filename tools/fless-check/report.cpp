@@ -3,11 +3,13 @@
 
 #include "tools/fless-check/report.h"
 
+#include "tools/fless-check/shown.h"
 #include "tools/fless-check/translation.h"
 
 namespace flesscheck {
 
-std::string Report(std::string_view file, const std::vector<Finding>& findings) {
+std::string Report(std::string_view fileName, const std::vector<Finding>& findings) {
+    const std::string file = ShownName(fileName);
     std::string text;
     for (const auto& finding : findings)
         ((((text += file) += ':') += std::to_string(finding.Line)) += ": ") += finding.Text + '\n';

@@ -57,6 +57,12 @@ char32_t Composed(char32_t base, char32_t mark) {
 
 } // namespace
 
+std::string Utf8Of(char32_t point) {
+    std::string bytes;
+    AppendUtf8(bytes, point);
+    return bytes;
+}
+
 std::size_t Utf8SequenceLength(std::string_view text) {
     if (text.empty())
         return 0;

@@ -24,6 +24,9 @@ std::string Latin1ToUtf8(std::string_view text);
 // such pair or is not UTF-8.
 std::optional<std::string> ComposedAccents(std::string_view text);
 
+// The UTF-8 of a code point.
+std::string Utf8Of(char32_t point);
+
 // The length of the well-formed UTF-8 sequence at the start of text, or 0 when it is not one.
 std::size_t Utf8SequenceLength(std::string_view text);
 
