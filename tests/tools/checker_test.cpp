@@ -205,6 +205,34 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          "(Ctrl-Z) ends the file here; the quiz reads nothing after it\nfless.txt:86: record 15 (Wiltz): the "
          "file ends inside this record; source country, mouth place, mouth country and flows into are "
          "missing: their questions are still asked, and only an empty answer is judged right\n"},
+        {"an ideographic space at the end", Replaced(14, "Helleng\u3000"),
+         "fless.txt:14: record 3 (Gander), source place: \"Helleng\\xE3\\x80\\x80\" has a trailing blank; "
+         "did you mean "
+         "\"Helleng\"?\n"},
+        {"a narrow no-break space at the end", Replaced(14, "Helleng\u202F"),
+         "fless.txt:14: record 3 (Gander), source place: \"Helleng\\xE2\\x80\\xAF\" has a trailing blank; "
+         "did you mean "
+         "\"Helleng\"?\n"},
+        {"a figure space in front", Replaced(14, "\u2007Helleng"),
+         "fless.txt:14: record 3 (Gander), source place: \"\\xE2\\x80\\x87Helleng\" has a leading blank; did "
+         "you mean "
+         "\"Helleng\"?\n"},
+        {"a Cyrillic letter that looks like a Latin one", Replaced(14, "H\u0435lleng"),
+         "fless.txt:14: record 3 (Gander), source place: \"H\u0435lleng\" has the Cyrillic letter U+0435, "
+         "which looks "
+         "like the Latin \"e\"; did you mean \"Helleng\"?\n"},
+        {"a Greek letter that looks like a Latin one", Replaced(12, "\u039Fur"),
+         "fless.txt:12: record 2 (Atert), flows into: \"\u039Fur\" has the Greek letter U+039F, which looks "
+         "like the "
+         "Latin \"O\"; did you mean \"Our\"?\n"},
+        {"an overlong sequence is invalid UTF-8, not Latin-1", Replaced(14, "H\xC1\xA5lleng"),
+         "fless.txt:14: record 3 (Gander), source place: \"H\\xC1\\xA5lleng\" has bytes that are not valid "
+         "UTF-8 (an "
+         "overlong or surrogate sequence) and is not a known place\n"},
+        {"a surrogate is invalid UTF-8, not Latin-1", Replaced(14, "Helleng\xED\xB0\x80"),
+         "fless.txt:14: record 3 (Gander), source place: \"Helleng\\xED\\xB0\\x80\" has bytes that are not "
+         "valid UTF-8 "
+         "(an overlong or surrogate sequence) and is not a known place\n"},
         {"control byte shown escaped", Replaced(20, "Huldang\x01"),
          "fless.txt:20: record 4 (Klierf), source place: \"Huldang\\x01\" is not a known place; did you mean "
          "\"Huldang\"?\n"},

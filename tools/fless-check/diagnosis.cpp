@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace flesscheck {
@@ -65,11 +67,79 @@ struct Cleaned {
     std::string_view Text() const { return converted ? std::string_view(*converted) : trimmed; }
 };
 
+// The tab and Unicode's spaces (Zs): each reads as a blank.
+bool Blank(char32_t point) {
+    return point == U' ' || point == U'\t' || point == 0xA0 || point == 0x1680 ||
+           (point >= 0x2000 && point <= 0x200A) || point == 0x202F || point == 0x205F || point == 0x3000;
+}
+
+// The bytes of the blank at the start or the end of text, or 0.
 std::size_t BlankAt(std::string_view text, bool atEnd) {
-    for (std::string_view blank : {" ", "\t", "\xC2\xA0"})
-        if (atEnd ? text.ends_with(blank) : text.starts_with(blank))
-            return blank.size();
-    return 0;
+    std::size_t start = 0;
+    if (atEnd) {
+        // A character's last byte is at most three bytes after its first.
+        start = text.size();
+        for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back)
+            if ((static_cast<unsigned char>(text[text.size() - back]) & 0xC0) != 0x80) {
+                start = text.size() - back;
+                break;
+            }
+    }
+    const std::string_view character = text.substr(start);
+    const std::size_t length = Utf8SequenceLength(character);
+    if (length == 0 || (atEnd && length != character.size()))
+        return 0;
+    return Blank((*DecodeUtf8(character.substr(0, length)))[0]) ? length : 0;
+}
+
+// The Cyrillic and Greek letters that look like Latin ones, and the Latin letter each looks like.
+struct LookAlike {
+    char32_t Point;
+    char Latin;
+};
+constexpr LookAlike LookAlikes[] = {
+    {0x391, 'A'}, {0x392, 'B'}, {0x395, 'E'}, {0x396, 'Z'}, {0x397, 'H'}, {0x399, 'I'}, {0x39A, 'K'},
+    {0x39C, 'M'}, {0x39D, 'N'}, {0x39F, 'O'}, {0x3A1, 'P'}, {0x3A4, 'T'}, {0x3A5, 'Y'}, {0x3A7, 'X'},
+    {0x3B1, 'a'}, {0x3B9, 'i'}, {0x3BA, 'k'}, {0x3BD, 'v'}, {0x3BF, 'o'}, {0x3C1, 'p'}, {0x3C5, 'u'},
+    {0x405, 'S'}, {0x406, 'I'}, {0x408, 'J'}, {0x410, 'A'}, {0x412, 'B'}, {0x415, 'E'}, {0x41A, 'K'},
+    {0x41C, 'M'}, {0x41D, 'H'}, {0x41E, 'O'}, {0x420, 'P'}, {0x421, 'C'}, {0x422, 'T'}, {0x425, 'X'},
+    {0x430, 'a'}, {0x435, 'e'}, {0x43E, 'o'}, {0x440, 'p'}, {0x441, 'c'}, {0x443, 'y'}, {0x445, 'x'},
+    {0x455, 's'}, {0x456, 'i'}, {0x458, 'j'}, {0x4BB, 'h'}, {0x4CF, 'l'}, {0x501, 'd'}, {0x51B, 'q'},
+    {0x51D, 'w'},
+};
+
+// text with every look-alike letter written as the Latin one, and the first it held; nothing when it holds
+// none or is not UTF-8.
+std::optional<std::pair<std::string, char32_t>> WithoutLookAlikes(std::string_view text) {
+    // Every look-alike is U+0370 to U+052F, which UTF-8 starts with 0xCD to 0xD4.
+    if (std::none_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0xCD && static_cast<unsigned char>(c) <= 0xD4;
+        }))
+        return std::nullopt;
+    const auto points = DecodeUtf8(text);
+    if (!points)
+        return std::nullopt;
+    std::string latin;
+    char32_t first = 0;
+    for (const char32_t point : *points) {
+        const auto alike = std::find_if(std::begin(LookAlikes), std::end(LookAlikes),
+                                        [point](const LookAlike& look) { return look.Point == point; });
+        if (alike == std::end(LookAlikes))
+            latin += Utf8Of(point);
+        else {
+            latin += alike->Latin;
+            first = first != 0 ? first : point;
+        }
+    }
+    if (first == 0)
+        return std::nullopt;
+    return std::pair(latin, first);
+}
+
+std::string CodePoint(char32_t point) {
+    char text[12];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(point));
+    return text;
 }
 
 Cleaned Clean(std::string_view value) {
@@ -89,11 +159,26 @@ Cleaned Clean(std::string_view value) {
     if (value.size() != trimmed)
         cleaned.reasons.emplace_back(Tr("has a trailing blank"));
     cleaned.trimmed = value;
-    if (!IsUtf8(value)) {
+    if (MalformedUtf8(value))
+        cleaned.reasons.emplace_back(
+            Tr("has bytes that are not valid UTF-8 (an overlong or surrogate sequence)"));
+    else if (!IsUtf8(value)) {
         cleaned.converted = Latin1ToUtf8(value);
         cleaned.reasons.emplace_back(Tr("has bytes that are not UTF-8 (probably Latin-1)"));
     } else if (value.size() <= LongestSlip && (cleaned.converted = ComposedAccents(value)))
         cleaned.reasons.emplace_back(Tr("has its accents written as separate characters"));
+    else if (value.size() <= LongestSlip) {
+        if (auto latin = WithoutLookAlikes(value)) {
+            cleaned.converted = std::move(latin->first);
+            const char32_t point = latin->second;
+            const std::string script(point < 0x400 ? Tr("Greek") : Tr("Cyrillic"));
+            const auto alike = std::find_if(std::begin(LookAlikes), std::end(LookAlikes),
+                                            [point](const LookAlike& look) { return look.Point == point; });
+            cleaned.reasons.push_back(
+                Format(Tr("has the %1$s letter %2$s, which looks like the Latin \"%3$s\""),
+                       {script, CodePoint(point), std::string(1, alike->Latin)}));
+        }
+    }
     return cleaned;
 }
 

@@ -16,6 +16,11 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text);
 // Whether text is well-formed UTF-8.
 bool IsUtf8(std::string_view text);
 
+// Whether text holds a sequence of UTF-8's shape, a lead byte and its continuation bytes, that UTF-8 forbids:
+// an overlong form, a surrogate (U+D800 to U+DFFF) or a code point beyond U+10FFFF. Such bytes come from a
+// broken encoder, not from a one-byte code page.
+bool MalformedUtf8(std::string_view text);
+
 // Reads every byte as a Latin-1 character, which is what a file saved in that code page holds.
 std::string Latin1ToUtf8(std::string_view text);
 

@@ -102,6 +102,11 @@ std::string Shifted(const Readings& readings, std::size_t step) {
                              : Tr("; the lines after it are shifted"));
 }
 
+// A line that is not UTF-8, as one of a one-byte code page is.
+bool InCodePage(const FileLine& line) {
+    return line.Bytes && !IsUtf8(*line.Bytes) && !MalformedUtf8(*line.Bytes);
+}
+
 } // namespace
 
 std::vector<Finding> StepFindings(const Readings& readings) {
@@ -241,8 +246,8 @@ std::optional<Finding> Utf16Finding(const std::vector<FileLine>& lines) {
 }
 
 std::optional<Finding> CodePageFinding(const std::vector<FileLine>& lines) {
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [](const FileLine& line) { return line.Bytes && !IsUtf8(*line.Bytes); });
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const FileLine& line) { return InCodePage(line); });
     if (first == lines.end())
         return std::nullopt;
     // Bytes 0x80 to 0x9F are control characters in Latin-1 but letters and signs in Windows-1252.
