@@ -223,11 +223,14 @@ private:
             if (!line || !Contains(rest, value))
                 Wrong(finding, "does not show the line it is on");
             rest.remove_prefix(rest.find(value) + value.size());
-        } else if (rest.starts_with("an empty line inside record") && (!line || !line->Bytes.empty()))
+        } else if ((rest.starts_with("an empty line inside record") ||
+                    Contains(rest, " empty lines inside record ")) &&
+                   (!line || !line->Bytes.empty()))
             Wrong(finding, "is on a line that is not empty");
         // The records after a step are not where the quiz reads them only if the first record the quiz
         // starts from there is not in its place.
-        if (Contains(rest, "the records after it are shifted")) {
+        if (Contains(rest, "the records after it are shifted") ||
+            Contains(rest, "the records after them are shifted")) {
             const auto start =
                 std::find_if(reference_.Lines.begin() + (finding.Line - 1), reference_.Lines.end(),
                              [](const testing::SeenLine& seen) {

@@ -244,6 +244,27 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
     ExpectReports({
         {"an empty line inside record 3", Inserted(15, ""),
          "fless.txt:15: record 3 (Gander): an empty line inside record 3" + shiftedOn},
+        {"two empty lines inside record 3",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 15), 2, ""); }),
+         "fless.txt:15: record 3 (Gander): 2 empty lines inside record 3, lines 15 to 16: delete them; the "
+         "records "
+         "after them are shifted by 2 lines\n"},
+        {"three empty lines inside record 3",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 15), 3, ""); }),
+         "fless.txt:15: record 3 (Gander): 3 empty lines inside record 3, lines 15 to 17: delete them; the "
+         "records "
+         "after them are shifted by 3 lines\n"},
+        // The quiz passes over the two empty lines that the record's end leaves where the next one starts.
+        {"six empty lines inside record 3",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 15), 6, ""); }),
+         "fless.txt:15: record 3 (Gander): 6 empty lines inside record 3, lines 15 to 20: delete them; the "
+         "records "
+         "after them are shifted by 4 lines\n"},
+        {"seven empty lines inside the last record but one",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 82), 7, ""); }),
+         "fless.txt:82: record 14 (Wäiss Ernz): 7 empty lines inside record 14, lines 82 to 88: delete them; "
+         "the "
+         "records after them are shifted by 3 lines\n"},
         {"a line repeated", Inserted(15, "Helleng"),
          "fless.txt:15: record 3 (Gander): record 3 has seven lines: \"Helleng\" seems one too many" +
              shiftedOn},

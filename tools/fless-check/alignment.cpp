@@ -76,18 +76,17 @@ bool Anchors(const FileLine& line) {
     return line.Quiz && line.Quiz->Field == RiverField::River && Accepted(line, *line.Quiz);
 }
 
-// Whether a mend at walk leaves the first record that the quiz starts from there where the quiz reads it,
-// when that record's first line names its river. A single line in its right place can be chance, but the
-// next record's first line in its place means the quiz is in step, and no guess at what the editor meant
-// may move it. nextStart[i] is the first line from line i on that the quiz reads as the first of a record,
-// or None.
+// Whether a mend at `at`, which leaves the walk at `walk`, leaves the first record that the quiz starts from
+// there where the quiz reads it, when that record's first line names its river. A single line in its right
+// place can be chance, but the next record's first line in its place means the quiz is in step, and no guess
+// at what the editor meant may move it. nextStart[i] is the first line from line i on that the quiz reads as
+// the first of a record, or None.
 constexpr std::size_t None = static_cast<std::size_t>(-1);
 bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& nextStart, const Walk& at,
-                        Mend mend) {
+                        Walk walk) {
     const std::size_t start = at.next < nextStart.size() ? nextStart[at.next] : None;
     if (start == None || !Anchors(lines[start]))
         return true;
-    Walk walk = Mended(at, mend);
     while (Ready(lines, walk) && walk.next <= start) {
         const FileLine& line = lines[walk.next];
         if (line.Quiz == walk.slot)
@@ -130,6 +129,25 @@ Choice Decide(const LineFits& fit, const Walk& walk, const std::optional<Walk>& 
     if (best->second < none + Margin)
         return {};
     return best->first;
+}
+
+// The empty lines in a row from line `from` on that an editor put in by hand: not those of LF CR line ends.
+std::size_t EmptyRun(const Lines& lines, std::size_t from) {
+    std::size_t end = from;
+    while (end < lines.size() && lines[end].Bytes && lines[end].Bytes->empty() && !lines[end].MadeByLfCr)
+        ++end;
+    return end - from;
+}
+
+// Whether taking out `run` empty lines inside a record at walk explains the lines after them far better than
+// reading them as empty values, as the quiz does; a line too many at a time would not, as each of the others
+// still misfits.
+bool EmptyRunTakenOut(const LineFits& fit, const Walk& walk, std::size_t run) {
+    const Lines& lines = fit.Source();
+    const std::size_t until = std::min(lines.size(), walk.next + run + Window + 1);
+    Walk after = walk;
+    after.next += run;
+    return Score(fit, after, Mend::None, until) - 1 >= Score(fit, walk, Mend::None, until) + Margin;
 }
 
 // The first line after the fifteenth record that the quiz would not pass over, once the walk has filled it.
@@ -225,7 +243,7 @@ const Alignment& Aligner::Aligned() {
         previous_.reset();
     };
     const auto keepsTheNextRecord = [&](const Walk& at, Mend mend) {
-        return KeepsTheNextRecord(lines, nextStart_, at, mend);
+        return KeepsTheNextRecord(lines, nextStart_, at, Mended(at, mend));
     };
     // Every choice weighs the lines from the one before the walk on, up to Window after it.
     const auto settle = [&] {
@@ -238,6 +256,18 @@ const Alignment& Aligner::Aligned() {
         if (LfCrTakenOut(line, walk_.slot) && keepsTheNextRecord(walk_, Mend::Extra)) {
             apply(Mend::Extra);
             continue;
+        }
+        // Empty lines in a row inside a record are one mend, as no single line taken out explains the rest.
+        if (const std::size_t run = EmptyRun(lines, walk_.next);
+            run >= 2 && walk_.slot.Field != RiverField::River && !weighed_[walk_.next]) {
+            SetWeighed(walk_.next);
+            Walk after = walk_;
+            after.next += run;
+            if (EmptyRunTakenOut(fit, walk_, run) && KeepsTheNextRecord(lines, nextStart_, walk_, after)) {
+                for (std::size_t k = 0; k < run; ++k)
+                    apply(Mend::Extra);
+                continue;
+            }
         }
         if (!weighed_[walk_.next] && fit(walk_.next, walk_.slot) < 0) {
             SetWeighed(walk_.next);

@@ -63,16 +63,24 @@ std::string Count(int n) {
                                                         : Number(n);
 }
 
-// What a step does to the lines after it, up to the next step: the quiz reads them one field off until
+// What a step does to the lines after it, up to the next step: the quiz reads them off by some fields until
 // an empty line between records takes up the slack, if one does.
-std::string Shifted(const Readings& readings, std::size_t step) {
+struct Shift {
+    bool any = false;                  // whether the quiz reads any of them elsewhere
+    std::optional<long long> healedAt; // the last line that it reads elsewhere, when it is in step after it
+    bool records = false;              // whether the records up to the end are shifted
+    std::optional<int> by; // how many fields off it reads every one of them, when that is one number
+};
+
+Shift ShiftAfter(const Readings& readings, std::size_t step) {
     const Alignment& meant = *readings.mended;
     const Step& at = meant.Steps[step];
     const auto& steps = meant.Steps;
     const std::size_t until = step + 1 < steps.size() ? steps[step + 1].At : readings.lines.size();
     std::optional<std::size_t> lastOff;
     bool healed = false;
-    bool byOne = true;
+    Shift shift;
+    bool same = true;
     for (std::size_t i = at.Extra ? at.At + 1 : at.At; i < until; ++i) {
         const auto& meantSlot = meant.Slots[i];
         if (!meantSlot)
@@ -85,21 +93,54 @@ std::string Shifted(const Readings& readings, std::size_t step) {
         healed = false;
         lastOff = i;
         // A line the quiz leaves out of its records is off by however much; only one it files counts.
-        byOne = byOne && (!quiz || std::abs(FieldIndex(*quiz) - FieldIndex(*meantSlot)) == 1);
+        const std::optional<int> off =
+            quiz ? std::optional(std::abs(FieldIndex(*quiz) - FieldIndex(*meantSlot))) : std::nullopt;
+        same = same && (!off || !shift.by || *off == *shift.by);
+        if (off && !shift.by)
+            shift.by = off;
     }
-    if (!lastOff)
+    shift.any = lastOff.has_value();
+    if (!same)
+        shift.by.reset();
+    if (shift.any && healed)
+        shift.healedAt = readings.lines[*lastOff].Number;
+    shift.records = shift.any && !healed && until == readings.lines.size() && at.Where.Record < AskedRivers;
+    return shift;
+}
+
+// The shift after a step of one line, as the finding of that step ends.
+std::string Shifted(const Shift& shift) {
+    if (!shift.any)
         return "";
-    if (healed) {
-        const std::string line = Number(readings.lines[*lastOff].Number);
+    // A line the quiz leaves out of its records counts as off by one.
+    const bool byOne = shift.by.value_or(1) == 1;
+    if (shift.healedAt)
         return Format(byOne ? Tr("; the lines after it, up to line %1$s, are shifted by one line")
                             : Tr("; the lines after it, up to line %1$s, are shifted"),
-                      {line});
-    }
-    if (until == readings.lines.size() && at.Where.Record < AskedRivers)
+                      {Number(*shift.healedAt)});
+    if (shift.records)
         return std::string(byOne ? Tr("; the records after it are shifted by one line")
                                  : Tr("; the records after it are shifted"));
     return std::string(byOne ? Tr("; the lines after it are shifted by one line")
                              : Tr("; the lines after it are shifted"));
+}
+
+// The shift after empty lines in a row, as their finding ends.
+std::string ShiftedAfterThem(const Shift& shift) {
+    if (!shift.any)
+        return "";
+    const std::string by = shift.by ? Number(*shift.by) : "";
+    if (shift.healedAt)
+        return Format(shift.by ? Tr("; the lines after them, up to line %1$s, are shifted by %2$s lines")
+                               : Tr("; the lines after them, up to line %1$s, are shifted"),
+                      {Number(*shift.healedAt), by});
+    if (shift.records)
+        return Format(shift.by ? Tr("; the records after them are shifted by %1$s lines")
+                               : Tr("; the records after them are shifted"),
+                      {by});
+    return Format(shift.by ? Tr("; the lines after them are shifted by %1$s lines")
+                           : Tr("; the lines after them are shifted"),
+                  {by});
 }
 
 // A line that is not UTF-8, as one of a one-byte code page is.
@@ -114,12 +155,33 @@ std::vector<Finding> StepFindings(const Readings& readings) {
     if (!readings.mended)
         return findings;
     const auto& steps = readings.mended->Steps;
+    // An empty line that is one too many, typed and not made by LF CR.
+    const auto emptyExtra = [&](const Step& step) {
+        const FileLine& line = readings.lines[step.At];
+        return step.Extra && !line.MadeByLfCr && line.Bytes && line.Bytes->empty();
+    };
     std::optional<std::size_t> firstLfCr;
     int moreLfCr = 0;
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const Step& step = steps[k];
         const FileLine& line = readings.lines[step.At];
         const int record = step.Where.Record;
+        // Empty lines in a row inside a record are one fault, told at the first of them.
+        std::size_t last = k;
+        while (emptyExtra(step) && last + 1 < steps.size() && emptyExtra(steps[last + 1]) &&
+               steps[last + 1].At == steps[last].At + 1 && steps[last + 1].Where == step.Where)
+            ++last;
+        if (last > k) {
+            findings.push_back(
+                {line.Number,
+                 RecordName(record) + ": " +
+                     Format(Tr("%1$s empty lines inside record %2$s, lines %3$s to %4$s: delete them"),
+                            {Number(static_cast<long long>(last - k + 1)), Number(record),
+                             Number(line.Number), Number(readings.lines[steps[last].At].Number)}) +
+                     ShiftedAfterThem(ShiftAfter(readings, last))});
+            k = last;
+            continue;
+        }
         std::string what;
         if (line.MadeByLfCr && step.Extra) {
             // One line-end habit is one fault, however many lines it touches.
@@ -145,7 +207,8 @@ std::vector<Finding> StepFindings(const Readings& readings) {
                                           "before this one"),
                                        {Number(record), Count(length), FieldName(step.Where.Field)});
         }
-        findings.push_back({line.Number, RecordName(record) + ": " + what + Shifted(readings, k)});
+        findings.push_back(
+            {line.Number, RecordName(record) + ": " + what + Shifted(ShiftAfter(readings, k))});
     }
     if (moreLfCr > 0)
         findings[*firstLfCr].Text += Tr("; every later LF CR inside a record does the same");
