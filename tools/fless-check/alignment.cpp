@@ -260,7 +260,6 @@ const Alignment& Aligner::Aligned() {
         // Empty lines in a row inside a record are one mend, as no single line taken out explains the rest.
         if (const std::size_t run = EmptyRun(lines, walk_.next);
             run >= 2 && walk_.slot.Field != RiverField::River && !weighed_[walk_.next]) {
-            SetWeighed(walk_.next);
             Walk after = walk_;
             after.next += run;
             if (EmptyRunTakenOut(fit, walk_, run) && KeepsTheNextRecord(lines, nextStart_, walk_, after)) {

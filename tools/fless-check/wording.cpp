@@ -70,6 +70,7 @@ struct Shift {
     std::optional<long long> healedAt; // the last line that it reads elsewhere, when it is in step after it
     bool records = false;              // whether the records up to the end are shifted
     std::optional<int> by; // how many fields off it reads every one of them, when that is one number
+    bool mixed = false;    // whether it reads them off by different numbers of fields
 };
 
 Shift ShiftAfter(const Readings& readings, std::size_t step) {
@@ -100,6 +101,7 @@ Shift ShiftAfter(const Readings& readings, std::size_t step) {
             shift.by = off;
     }
     shift.any = lastOff.has_value();
+    shift.mixed = !same;
     if (!same)
         shift.by.reset();
     if (shift.any && healed)
@@ -113,7 +115,7 @@ std::string Shifted(const Shift& shift) {
     if (!shift.any)
         return "";
     // A line the quiz leaves out of its records counts as off by one.
-    const bool byOne = shift.by.value_or(1) == 1;
+    const bool byOne = !shift.mixed && shift.by.value_or(1) == 1;
     if (shift.healedAt)
         return Format(byOne ? Tr("; the lines after it, up to line %1$s, are shifted by one line")
                             : Tr("; the lines after it, up to line %1$s, are shifted"),
