@@ -148,6 +148,9 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
         {"misspelt place", Replaced(4, "Mersch"),
          "fless.txt:4: record 1 (Äisch), mouth place: \"Mersch\" is not a known place; did you mean "
          "\"Miersch\"?\n"},
+        {"place two letters off", Replaced(62, "Syrin"),
+         "fless.txt:62: record 11 (Sir), source place: \"Syrin\" is not a known place; did you mean "
+         "\"Siren\"?\n"},
         {"unknown river", Replaced(6, "Alzette"),
          "fless.txt:6: record 1 (Äisch), flows into: \"Alzette\" is not a known river\n"},
         {"river where a place belongs", Replaced(2, "Sauer"),
@@ -337,6 +340,57 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
 
 // Records that hold nothing but their river's name are read in their places: a guess that the empty lines are
 // too many would shift every record after them.
+// Near the file's end the lines after a fault are few, so a line taken out or put in there must pay for the
+// field or the line it leaves over, as it would anywhere else.
+TEST(CheckRivers, ALineMissingOrRepeatedInTheLastRecordsIsOneFinding) {
+    for (int number = 73; number <= 90; ++number)
+        for (const bool repeated : {false, true}) {
+            auto lines = ShippedLines();
+            if (repeated)
+                lines.insert(Line(lines, number), *Line(lines, number));
+            else
+                lines.erase(Line(lines, number));
+            const std::string bytes = Join(lines);
+            tavrino::MemorySource source(bytes);
+            const auto findings = flesscheck::CheckRivers(source);
+            EXPECT_EQ(findings.size(), 1u)
+                << (repeated ? "line repeated: " : "line missing: ") << number << "\n"
+                << Numbered(findings);
+        }
+}
+
+TEST(CheckRivers, ValuesOfTheWrongKindAreNotTakenForAMissingOrExtraLine) {
+    ExpectReports({
+        // Two values swapped at the very end: taking one out would leave the record's last field empty.
+        {"the last two values swapped",
+         Edited([](Lines& lines) { std::swap(*Line(lines, 89), *Line(lines, 90)); }),
+         "fless.txt:89: record 15 (Wiltz), mouth country: \"Sauer\" is a river, not a country code; write L, "
+         "B, F "
+         "or D\nfless.txt:90: record 15 (Wiltz), flows into: \"L\" is a country code, not a river\n"},
+        {"three values of the wrong kind at the end", Edited([](Lines& lines) {
+             *Line(lines, 88) = "Sauer";
+             *Line(lines, 89) = "xyz";
+         }),
+         "fless.txt:88: record 15 (Wiltz), mouth place: \"Sauer\" is a river, not a place\nfless.txt:89: "
+         "record 15 "
+         "(Wiltz), mouth country: \"xyz\" is not a country code; write L, B, F or D\n"},
+        // A river's line emptied and the two lines above it of the wrong kinds: one line is missing, and two
+        // values are wrong, not a whole record's worth of lines.
+        {"two wrong values before a record's missing name", Edited([](Lines& lines) {
+             *Line(lines, 41) = "Our";
+             *Line(lines, 42) = "Miersch";
+             *Line(lines, 43) = "";
+         }),
+         "fless.txt:41: record 7 (Musel), mouth country: \"Our\" is a river, not a country code; write L, B, "
+         "F or "
+         "D\nfless.txt:42: record 7 (Musel), flows into: \"Miersch\" is a place, not a river\nfless.txt:44: "
+         "record "
+         "8 (Our): record 8 has five lines: the line for river seems to be missing before this one; the "
+         "records "
+         "after it are shifted by one line\n"},
+    });
+}
+
 TEST(CheckRivers, NoGuessMovesARecordThatTheQuizReadsInItsPlace) {
     const std::string bytes = Edited([](Lines& lines) {
         for (const int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})

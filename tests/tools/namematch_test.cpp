@@ -36,11 +36,20 @@ TEST(NameMatch, ExactIgnoringCaseAndNearest) {
         {"Heiweng", "Héiweng"},
         {"thiaumont", "Thiaumont"},
         {"Ettelbruck", "Ettelbréck"},
+        // Two letters off a short name is still a slip.
+        {"Syrin", "Siren"},
+        {"Hellenx", "Helleng"},
+        {"Bussanq", "Bussang"},
         {"Echternach", nullptr}, // a real town, but not in the list, and far
                                  // from every entry
         {"Luxembourg", nullptr},
         {"X", nullptr},
     };
+    const flesscheck::NameSet rivers(flesscheck::Names(tavrino::Rivers.begin(), tavrino::Rivers.end()));
+    EXPECT_EQ(rivers.Nearest("Koor"), "Kuer");
+    EXPECT_EQ(rivers.Nearest("Wiiltz"), "Wiltz");
+    EXPECT_EQ(rivers.Nearest("Sauuer"), "Sauer");
+    EXPECT_FALSE(rivers.Nearest("Ko"));
     for (const auto& c : cases) {
         const auto nearest = places.Nearest(c.text);
         if (c.nearest)

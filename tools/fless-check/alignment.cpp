@@ -68,6 +68,16 @@ int Score(const LineFits& fit, Walk walk, Mend mend, std::size_t until) {
         }
         ++walk.next;
     }
+    // Where the file ends, a reading that leaves fields of the records empty misfits each of them, and one
+    // that leaves lines after the fifteenth record misfits each of those, as a line of the wrong kind would:
+    // else a line taken out or put in near the end would cost nothing for the field or the line it leaves
+    // over.
+    if (walk.next >= lines.size() && walk.slot.Record <= tavrino::AskedRivers && !lines.empty() &&
+        lines.back().Bytes)
+        score -= FieldIndex({tavrino::AskedRivers + 1, RiverField::River}) - FieldIndex(walk.slot);
+    if (walk.slot.Record > tavrino::AskedRivers)
+        for (std::size_t i = walk.next; i < std::min(until, lines.size()); ++i)
+            score -= lines[i].Bytes && !Skipped(lines[i]) ? 1 : 0;
     return score;
 }
 

@@ -74,21 +74,18 @@ bool Collector::ReadOn() {
     if (!firstAfter_)
         return true;
     if (!readingOn_) {
-        // That line goes unread unless the mended records take it in or need more. When every line the quiz
-        // files is right, nothing is mended.
+        // The lines after that one go unread unless the mended records take it in and need more. When every
+        // line the quiz files is right, nothing is mended. The line itself is weighed, as a line left over
+        // after the records tells a mend near their end from none.
         AddEmpty(firstAfter_->Number);
-        lines.push_back({firstAfter_->Number, std::nullopt});
+        lines.push_back(*firstAfter_);
         if (!anyFieldFinding_)
             return false;
         const Alignment& meant = Meant();
         if (meant.AfterRecords)
             return false;
-        // The mended records took that line in as a field, so without it they would have wanted one
-        // field more: the line itself.
         wanted_ = FieldsLeft(meant);
         readingOn_ = true;
-        lines.back() = *firstAfter_;
-        meant_ = nullptr;
     }
     if (wanted_ > 0)
         return true;
