@@ -391,6 +391,26 @@ TEST(CheckRivers, ValuesOfTheWrongKindAreNotTakenForAMissingOrExtraLine) {
     });
 }
 
+// The lines after a misspelt river name are weighed two records far: within one record, its empty values
+// would seem to fit better one line on.
+TEST(CheckRivers, AMisspeltRecordNameBeforeEmptyValuesIsNotALineTooMany) {
+    auto lines = ShippedLines();
+    *Line(lines, 1) = "\xC3\x84i\xA3"
+                      "ch";
+    for (const int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+        Line(lines, number)->clear();
+    const std::string bytes = Join(lines);
+    tavrino::MemorySource source(bytes);
+    const auto findings = flesscheck::CheckRivers(source);
+    // The river's line, the note of its code page and the ten empty values.
+    ASSERT_EQ(findings.size(), 12u) << Numbered(findings);
+    EXPECT_EQ(findings[0].Text,
+              "record 1 (Äisch), river: \"Äi\\xA3ch\" is not \"Äisch\", the river of record 1 (the "
+              "quiz still works, as it shows its own name)");
+    for (const auto& finding : findings)
+        EXPECT_EQ(finding.Text.find("shifted"), std::string::npos) << Numbered(findings);
+}
+
 TEST(CheckRivers, NoGuessMovesARecordThatTheQuizReadsInItsPlace) {
     const std::string bytes = Edited([](Lines& lines) {
         for (const int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})

@@ -315,12 +315,20 @@ std::optional<Finding> CodePageFinding(const std::vector<FileLine>& lines) {
         std::find_if(lines.begin(), lines.end(), [](const FileLine& line) { return InCodePage(line); });
     if (first == lines.end())
         return std::nullopt;
-    // Bytes 0x80 to 0x9F are control characters in Latin-1 but letters and signs in Windows-1252.
-    const bool windows = std::any_of(first, lines.end(), [](const FileLine& line) {
-        return line.Bytes && !IsUtf8(*line.Bytes) &&
-               std::any_of(line.Bytes->begin(), line.Bytes->end(), [](char c) {
-                   return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
-               });
+    // Bytes 0x80 to 0x9F are control characters in Latin-1 but letters and signs in Windows-1252; only those
+    // outside the line's well-formed UTF-8 count.
+    const auto windowsByte = [](std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t length = Utf8SequenceLength(bytes);
+            const auto byte = static_cast<unsigned char>(bytes[0]);
+            if (length == 0 && byte >= 0x80 && byte <= 0x9F)
+                return true;
+            bytes.remove_prefix(length == 0 ? 1 : length);
+        }
+        return false;
+    };
+    const bool windows = std::any_of(first, lines.end(), [&](const FileLine& line) {
+        return InCodePage(line) && windowsByte(*line.Bytes);
     });
     return Finding{first->Number,
                    std::string(windows ? Tr("the file is not saved as UTF-8 but, by its bytes, as "
