@@ -95,10 +95,16 @@ template <typename Done> bool Await(Done done) {
     return true;
 }
 
-DWORD ExitCodeOf(HANDLE process) {
+// That the child ends, ended by force if it does not, with the status of a file with findings.
+void ExpectEndsWithFindings(const PROCESS_INFORMATION& child, const char* otherwise) {
+    const bool ended = Await([&] { return WaitForSingleObject(child.hProcess, 0) == WAIT_OBJECT_0; });
+    if (!ended)
+        TerminateProcess(child.hProcess, 99);
+    EXPECT_TRUE(ended) << otherwise;
     DWORD status = 0;
-    GetExitCodeProcess(process, &status);
-    return status;
+    GetExitCodeProcess(child.hProcess, &status);
+    EXPECT_EQ(status, 1u);
+    CloseHandle(child.hProcess);
 }
 
 class FlessCheckInAConsole : public InScratchDirectory {
@@ -118,12 +124,7 @@ TEST_F(FlessCheckInAConsole, WritesAccentedLettersThroughTheConsoleAndEndsInACon
     ASSERT_TRUE(AllocConsole()) << "Windows error " << GetLastError();
     const PROCESS_INFORMATION child = Start(false);
     ASSERT_TRUE(child.hProcess);
-    const bool ended = Await([&] { return WaitForSingleObject(child.hProcess, 0) == WAIT_OBJECT_0; });
-    if (!ended)
-        TerminateProcess(child.hProcess, 99);
-    EXPECT_TRUE(ended) << "fless-check waits in a console that it shares";
-    EXPECT_EQ(ExitCodeOf(child.hProcess), 1u);
-    CloseHandle(child.hProcess);
+    ExpectEndsWithFindings(child, "fless-check waits in a console that it shares");
     const std::wstring screen = Screen();
     EXPECT_NE(screen.find(Expected), std::wstring::npos)
         << "the console shows no \"record 1 (\u00C4isch)\" in its " << screen.size() << " characters";
@@ -159,12 +160,7 @@ TEST_F(FlessCheckInAConsole, InAConsoleOfItsOwnWaitsForAKeyWithALineSayingSo) {
     DWORD written = 0;
     EXPECT_TRUE(WriteConsoleInputW(input, &key, 1, &written)) << "Windows error " << GetLastError();
     CloseHandle(input);
-    const bool ended = Await([&] { return WaitForSingleObject(child.hProcess, 0) == WAIT_OBJECT_0; });
-    if (!ended)
-        TerminateProcess(child.hProcess, 99);
-    EXPECT_TRUE(ended) << "a key did not close it";
-    EXPECT_EQ(ExitCodeOf(child.hProcess), 1u);
-    CloseHandle(child.hProcess);
+    ExpectEndsWithFindings(child, "a key did not close it");
 }
 
 } // namespace

@@ -21,10 +21,12 @@ xgettext "${common[@]}" --keyword=Tr --keyword=Message -o "$scratch/code.pot" \
     tools/fless-check/*.cpp tools/fless-check/*.h
 # Every string of the record's table is the name by which the findings call a field.
 xgettext "${common[@]}" --extract-all -o "$scratch/fields.pot" data/riverrecords.h
+# The template's own licence header, spelt in two parts so that no tool takes it for this script's.
+spdx=SPDX
 {
     printf '%s\n' "# fless-check's messages. Written by tools/fless-check/po/update.sh; do not edit." \
-        "# SPDX-FileCopyrightText: 2026 The Tavrino developers" \
-        "# SPDX-License-Identifier: GPL-3.0-or-later" \
+        "# $spdx-FileCopyrightText: 2026 The Tavrino developers" \
+        "# $spdx-License-Identifier: GPL-3.0-or-later" \
         'msgid ""' 'msgstr ""' '"Content-Type: text/plain; charset=UTF-8\n"' ""
     msgcat --no-location --sort-output --no-wrap "$scratch/code.pot" "$scratch/fields.pot"
 } >"$template"
