@@ -22,7 +22,7 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca python3-pyatspi speech-dispatcher openbox
     libxml2-utils binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
-    lintian reuse git python3-debian man-db groff-base
+    lintian reuse git python3-debian man-db groff-base gettext
     g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils locales
     wixl msitools osslsigncode openssl)
 # What `run` configures: the programs alone, which need neither GoogleTest nor Google Benchmark.

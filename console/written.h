@@ -9,11 +9,16 @@
 namespace tavrino {
 
 // Whether everything written to standard output got there. Output lost, as on a full disk, must not pass for
-// a shown help or a clean report: then standard error says "PROGRAM: cannot write the WHAT". Shared by the
-// quiz and fless-check, so it needs nothing but the standard library.
-inline bool WrittenOut(std::string_view program, std::string_view what) {
+// a shown help or a clean report. Shared by the quiz and fless-check, so it needs nothing but the standard
+// library.
+inline bool OutputWritten() {
     std::cout.flush();
-    if (std::cout)
+    return static_cast<bool>(std::cout);
+}
+
+// OutputWritten, and when it is not, standard error says "PROGRAM: cannot write the WHAT".
+inline bool WrittenOut(std::string_view program, std::string_view what) {
+    if (OutputWritten())
         return true;
     std::cerr << program << ": cannot write the " << what << "\n";
     return false;

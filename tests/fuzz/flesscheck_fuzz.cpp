@@ -3,7 +3,8 @@
 
 // Feeds arbitrary bytes to fless-check's checker, cut into reads of arbitrary size, and holds its findings to
 // what the reference parse says the quiz reads: each claim about the quiz is true of it, the findings come in
-// the order of their lines, each is one line, and a file that the quiz reads whole and right has none.
+// the order of their lines, each is one line, and a file that the quiz reads whole and right has none. In
+// Luxembourgish, German and French the same findings come on the same lines, each one line and translated.
 #include "data/vocabulary.h"
 #include "tests/fuzz/fuzzinput.h"
 #include "tests/fuzz/parsechecks.h"
@@ -12,6 +13,7 @@
 #include "tests/support/memorysource.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/shown.h"
+#include "tools/fless-check/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -221,11 +223,14 @@ private:
             if (!line || !Contains(rest, value))
                 Wrong(finding, "does not show the line it is on");
             rest.remove_prefix(rest.find(value) + value.size());
-        } else if (rest.starts_with("an empty line inside record") && (!line || !line->Bytes.empty()))
+        } else if ((rest.starts_with("an empty line inside record") ||
+                    Contains(rest, " empty lines inside record ")) &&
+                   (!line || !line->Bytes.empty()))
             Wrong(finding, "is on a line that is not empty");
         // The records after a step are not where the quiz reads them only if the first record the quiz
         // starts from there is not in its place.
-        if (Contains(rest, "the records after it are shifted")) {
+        if (Contains(rest, "the records after it are shifted") ||
+            Contains(rest, "the records after them are shifted")) {
             const auto start =
                 std::find_if(reference_.Lines.begin() + (finding.Line - 1), reference_.Lines.end(),
                              [](const testing::SeenLine& seen) {
@@ -242,13 +247,43 @@ private:
     bool stepSeen_ = false;
 };
 
+// The findings of the same file in another language are the same findings, on the same lines, each one line.
+void CheckTranslated(const std::vector<flesscheck::Finding>& english,
+                     const std::vector<flesscheck::Finding>& other, flesscheck::Language language) {
+    const std::string in = " in language " + std::to_string(static_cast<int>(language));
+    if (other.size() != english.size())
+        Fail(std::to_string(other.size()) + " findings" + in + ", " + std::to_string(english.size()) +
+             " in English");
+    for (std::size_t i = 0; i < other.size(); ++i) {
+        if (other[i].Line != english[i].Line)
+            Fail("finding " + std::to_string(i + 1) + in + " is on line " + std::to_string(other[i].Line) +
+                 ", in English on line " + std::to_string(english[i].Line));
+        const std::string_view text = other[i].Text;
+        if (std::any_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }) ||
+            Contains(text, "\u0085") || Contains(text, "\u2028") || Contains(text, "\u2029"))
+            Fail("a control byte or line break in the finding on line " + std::to_string(other[i].Line) + in);
+        if (text == english[i].Text)
+            Fail("the finding on line " + std::to_string(other[i].Line) + in +
+                 " is the English one: " + english[i].Text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzInput input = Split(data, size);
     const ReferenceParse reference = ParseByReference(input.Bytes);
-    MemorySource source(input.Bytes, input.MaxChunk);
-    const auto findings = flesscheck::CheckRivers(source);
+    const auto check = [&](flesscheck::Language language) {
+        flesscheck::UseLanguage(language);
+        MemorySource source(input.Bytes, input.MaxChunk);
+        return flesscheck::CheckRivers(source);
+    };
+    const auto findings = check(flesscheck::Language::English);
     Checker(reference, findings).Check();
+    for (const auto language :
+         {flesscheck::Language::Luxembourgish, flesscheck::Language::German, flesscheck::Language::French})
+        CheckTranslated(findings, check(language), language);
+    flesscheck::UseLanguage(flesscheck::Language::English);
     return 0;
 }

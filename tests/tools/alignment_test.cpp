@@ -21,6 +21,7 @@ using namespace tavrino::testing;
 namespace {
 
 using flesscheck::Slot;
+using F = tavrino::RiverField;
 using Lines = std::vector<std::string>;
 
 // The lines of a file as the checker gathers them, with the table and bytes they point into.
@@ -54,10 +55,11 @@ std::string ShippedWith(const std::function<void(Lines&)>& edit, std::string_vie
 TEST(QuizReach, FilesEachLineWhereTheParserPutIt) {
     const Gathered file(ShippedWith([](Lines& lines) { lines.insert(lines.begin() + 14, ""); }) + "Meuse\n");
     const flesscheck::Reach quiz = flesscheck::QuizReach(file.lines());
-    EXPECT_EQ(file.lines()[IndexOf(file, 1)].Quiz, (Slot{1, 0}));
-    EXPECT_EQ(file.lines()[IndexOf(file, 15)].Quiz, (Slot{3, 2})); // the empty line is the source country
-    EXPECT_EQ(file.lines()[IndexOf(file, 19)].Quiz, (Slot{4, 0}));
-    EXPECT_EQ(quiz.End, (Slot{16, 0}));
+    EXPECT_EQ(file.lines()[IndexOf(file, 1)].Quiz, (Slot{1, F::River}));
+    EXPECT_EQ(file.lines()[IndexOf(file, 15)].Quiz,
+              (Slot{3, F::SourceCountry})); // the empty line is the source country
+    EXPECT_EQ(file.lines()[IndexOf(file, 19)].Quiz, (Slot{4, F::River}));
+    EXPECT_EQ(quiz.End, (Slot{16, F::River}));
     // The file's last line, Wiltz's "flows into", comes after the records as the quiz reads them.
     ASSERT_TRUE(quiz.AfterRecords);
     EXPECT_EQ(file.lines()[*quiz.AfterRecords].Number, 91);
@@ -72,10 +74,10 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
         {"the shipped file", Shipped(), {}},
         {"an empty line inside record 3",
          ShippedWith([](Lines& lines) { lines.insert(lines.begin() + 14, ""); }),
-         {{true, 15, {3, 2}}}},
+         {{true, 15, {3, F::SourceCountry}}}},
         {"the source country of record 3 missing",
          ShippedWith([](Lines& lines) { lines.erase(lines.begin() + 14); }),
-         {{false, 15, {3, 2}}}},
+         {{false, 15, {3, F::SourceCountry}}}},
         // One bad value explains the lines after it no worse than a line too many would.
         {"a wrong value", ShippedWith([](Lines& lines) { lines[14] = "Sauer"; }), {}},
         {"two LF CR line ends inside records",
@@ -83,7 +85,7 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
              lines[1].insert(0, "\r");
              lines[20].insert(0, "\r");
          }),
-         {{true, 2, {1, 1}}, {true, 22, {4, 2}}}},
+         {{true, 2, {1, F::SourcePlace}}, {true, 22, {4, F::SourceCountry}}}},
         // Records that hold only their river's name are in their places, however empty their fields.
         {"empty fields of two records",
          ShippedWith([](Lines& lines) {
@@ -102,7 +104,7 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
                 << c.name;
             EXPECT_EQ(meant.Steps[i].Where, c.steps[i].Where) << c.name;
         }
-        EXPECT_EQ(meant.End, (Slot{16, 0})) << c.name;
+        EXPECT_EQ(meant.End, (Slot{16, F::River})) << c.name;
         // Without a step, the editor meant what the quiz reads.
         if (c.steps.empty()) {
             ASSERT_EQ(meant.Slots.size(), file.lines().size()) << c.name;
@@ -117,9 +119,9 @@ TEST(Align, FilesTheLinesAfterAStepAsTheEditorMeantThem) {
     const Gathered file(ShippedWith([](Lines& lines) { lines.insert(lines.begin() + 14, "Helleng"); }));
     const flesscheck::Alignment meant = flesscheck::Align(file.collector.fits);
     EXPECT_FALSE(meant.Slots[IndexOf(file, 15)]); // the line too many goes in no field
-    EXPECT_EQ(meant.Slots[IndexOf(file, 16)], (Slot{3, 2}));
-    EXPECT_EQ(meant.Slots[IndexOf(file, 20)], (Slot{4, 0}));
-    EXPECT_EQ(meant.Slots[IndexOf(file, 91)], (Slot{15, 5}));
+    EXPECT_EQ(meant.Slots[IndexOf(file, 16)], (Slot{3, F::SourceCountry}));
+    EXPECT_EQ(meant.Slots[IndexOf(file, 20)], (Slot{4, F::River}));
+    EXPECT_EQ(meant.Slots[IndexOf(file, 91)], (Slot{15, F::MouthRiver}));
 }
 
 } // namespace

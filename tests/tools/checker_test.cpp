@@ -76,6 +76,20 @@ void ExpectReports(const std::vector<Fixture>& fixtures) {
     }
 }
 
+// text, UTF-8 of Latin-1 letters only, in UTF-16 with its byte-order mark.
+std::string Utf16(const std::string& text, bool bigEndian) {
+    std::string wide = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto unit = static_cast<unsigned char>(text[i]);
+        if (unit >= 0xC0)
+            unit = static_cast<unsigned char>(((unit & 0x03) << 6) |
+                                              (static_cast<unsigned char>(text[++i]) & 0x3F));
+        wide += bigEndian ? std::string{'\0', static_cast<char>(unit)}
+                          : std::string{static_cast<char>(unit), '\0'};
+    }
+    return wide;
+}
+
 const std::string AllRivers =
     "Äisch, Atert, Gander, Klierf, Kuer, Mamer, Musel, Our, Sauer, Schwaarz Ernz, Sir, "
     "Uelzecht, Waark, Wäiss Ernz and Wiltz";
@@ -93,10 +107,33 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          "\"Miersch\"?\n"},
         {"Latin-1", Replaced(2, "S\xE9lange"),
          "fless.txt:2: record 1 (Äisch), source place: \"S\\xE9lange\" has bytes that are not UTF-8 "
-         "(probably Latin-1); did you mean \"Sélange\"?\n"},
+         "(probably Latin-1); did you mean \"Sélange\"?\nfless.txt:2: the file is not saved as UTF-8 but, by "
+         "its "
+         "bytes, as Latin-1 (ISO-8859-1) or Windows-1252 (what Windows calls \"ANSI\"): save it as UTF-8, "
+         "and the "
+         "quiz reads its accents\n"},
+        {"Windows-1252, told by a byte that Latin-1 has no letter for", Replaced(2, "S\xE9lange\x96"),
+         "fless.txt:2: record 1 (Äisch), source place: \"S\\xE9lange\\x96\" has bytes that are not UTF-8 "
+         "(probably Latin-1) and is not a known place; did you mean \"Sélange\"?\nfless.txt:2: the file is "
+         "not saved as UTF-8 but, by "
+         "its "
+         "bytes, as Windows-1252 (what Windows calls \"ANSI\"): save it as UTF-8, and the quiz reads its "
+         "accents\n"},
+        {"UTF-16 with its byte-order mark, as Notepad saves \"Unicode\"",
+         [] { return Utf16(Join(ShippedLines(), "\r\n"), false); },
+         "fless.txt:1: the file is saved as UTF-16 (what Notepad calls \"Unicode\"), which the quiz cannot "
+         "read: "
+         "save it as UTF-8 and check it again\n"},
+        {"UTF-16 big-endian without a byte-order mark",
+         [] { return Utf16(Join(ShippedLines()), true).substr(2); },
+         "fless.txt:1: the file is saved as UTF-16 (what Notepad calls \"Unicode\"), which the quiz cannot "
+         "read: "
+         "save it as UTF-8 and check it again\n"},
         {"byte-order mark", [] { return "\xEF\xBB\xBF" + Join(ShippedLines()); },
-         "fless.txt:1: record 1 (Äisch), river: \"\\xEF\\xBB\\xBFÄisch\" starts with a byte-order mark; "
-         "record 1 is for \"Äisch\" (the quiz still works, as it shows its own name)\n"},
+         "fless.txt:1: record 1 (Äisch), river: \"\\xEF\\xBB\\xBFÄisch\" starts with a byte-order mark, the "
+         "invisible mark U+FEFF that some editors write at the start of a file (save the file as \"UTF-8\", "
+         "not "
+         "\"UTF-8 with BOM\"); record 1 is for \"Äisch\" (the quiz still works, as it shows its own name)\n"},
         {"full country name", Replaced(39, "Frankräich"),
          "fless.txt:39: record 7 (Musel), source country: \"Frankräich\" is a full country name; write \"F\" "
          "(Frankräich)\n"},
@@ -111,6 +148,9 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
         {"misspelt place", Replaced(4, "Mersch"),
          "fless.txt:4: record 1 (Äisch), mouth place: \"Mersch\" is not a known place; did you mean "
          "\"Miersch\"?\n"},
+        {"place two letters off", Replaced(62, "Syrin"),
+         "fless.txt:62: record 11 (Sir), source place: \"Syrin\" is not a known place; did you mean "
+         "\"Siren\"?\n"},
         {"unknown river", Replaced(6, "Alzette"),
          "fless.txt:6: record 1 (Äisch), flows into: \"Alzette\" is not a known river\n"},
         {"river where a place belongs", Replaced(2, "Sauer"),
@@ -122,6 +162,23 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
         {"record of another river", Replaced(13, "Klierf"),
          "fless.txt:13: record 3 (Gander), river: \"Klierf\" is river 4, but record 3 is for \"Gander\": the "
          "records are probably shifted, and the quiz would judge questions on \"Gander\" by these facts\n"},
+        {"two records swapped",
+         Edited([](Lines& lines) { std::swap_ranges(Line(lines, 1), Line(lines, 7), Line(lines, 7)); }),
+         "fless.txt:1: record 1 (Äisch), river: \"Atert\" is river 2, but record 1 is for \"Äisch\": records "
+         "1 "
+         "and 2 are swapped, and the quiz would judge questions on \"Äisch\" by these facts\nfless.txt:7: "
+         "record "
+         "2 (Atert), river: \"Äisch\" is river 1, but record 2 is for \"Atert\": records 1 and 2 are "
+         "swapped, "
+         "and the quiz would judge questions on \"Atert\" by these facts\n"},
+        {"three records in the wrong order",
+         Edited([](Lines& lines) { std::rotate(Line(lines, 1), Line(lines, 7), Line(lines, 19)); }),
+         "fless.txt:1: record 1 (Äisch), river: \"Atert\" is river 2, but record 1 is for \"Äisch\": the "
+         "records are in the wrong order, and the quiz would judge questions on \"Äisch\" by these facts\n"
+         "fless.txt:7: record 2 (Atert), river: \"Gander\" is river 3, but record 2 is for \"Atert\": the "
+         "records are in the wrong order, and the quiz would judge questions on \"Atert\" by these facts\n"
+         "fless.txt:13: record 3 (Gander), river: \"Äisch\" is river 1, but record 3 is for \"Gander\": the "
+         "records are in the wrong order, and the quiz would judge questions on \"Gander\" by these facts\n"},
         {"misspelt record name", Replaced(13, "Gandr"),
          "fless.txt:13: record 3 (Gander), river: \"Gandr\" is not \"Gander\", the river of record 3 (the "
          "quiz still works, as it shows its own name)\n"},
@@ -151,6 +208,34 @@ TEST(CheckRivers, EachPlantedFaultIsReportedAtItsLineWithItsReason) {
          "(Ctrl-Z) ends the file here; the quiz reads nothing after it\nfless.txt:86: record 15 (Wiltz): the "
          "file ends inside this record; source country, mouth place, mouth country and flows into are "
          "missing: their questions are still asked, and only an empty answer is judged right\n"},
+        {"an ideographic space at the end", Replaced(14, "Helleng\u3000"),
+         "fless.txt:14: record 3 (Gander), source place: \"Helleng\\xE3\\x80\\x80\" has a trailing blank; "
+         "did you mean "
+         "\"Helleng\"?\n"},
+        {"a narrow no-break space at the end", Replaced(14, "Helleng\u202F"),
+         "fless.txt:14: record 3 (Gander), source place: \"Helleng\\xE2\\x80\\xAF\" has a trailing blank; "
+         "did you mean "
+         "\"Helleng\"?\n"},
+        {"a figure space in front", Replaced(14, "\u2007Helleng"),
+         "fless.txt:14: record 3 (Gander), source place: \"\\xE2\\x80\\x87Helleng\" has a leading blank; did "
+         "you mean "
+         "\"Helleng\"?\n"},
+        {"a Cyrillic letter that looks like a Latin one", Replaced(14, "H\u0435lleng"),
+         "fless.txt:14: record 3 (Gander), source place: \"H\u0435lleng\" has the Cyrillic letter U+0435, "
+         "which looks "
+         "like the Latin \"e\"; did you mean \"Helleng\"?\n"},
+        {"a Greek letter that looks like a Latin one", Replaced(12, "\u039Fur"),
+         "fless.txt:12: record 2 (Atert), flows into: \"\u039Fur\" has the Greek letter U+039F, which looks "
+         "like the "
+         "Latin \"O\"; did you mean \"Our\"?\n"},
+        {"an overlong sequence is invalid UTF-8, not Latin-1", Replaced(14, "H\xC1\xA5lleng"),
+         "fless.txt:14: record 3 (Gander), source place: \"H\\xC1\\xA5lleng\" has bytes that are not valid "
+         "UTF-8 (an "
+         "overlong or surrogate sequence) and is not a known place\n"},
+        {"a surrogate is invalid UTF-8, not Latin-1", Replaced(14, "Helleng\xED\xB0\x80"),
+         "fless.txt:14: record 3 (Gander), source place: \"Helleng\\xED\\xB0\\x80\" has bytes that are not "
+         "valid UTF-8 "
+         "(an overlong or surrogate sequence) and is not a known place\n"},
         {"control byte shown escaped", Replaced(20, "Huldang\x01"),
          "fless.txt:20: record 4 (Klierf), source place: \"Huldang\\x01\" is not a known place; did you mean "
          "\"Huldang\"?\n"},
@@ -162,6 +247,27 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
     ExpectReports({
         {"an empty line inside record 3", Inserted(15, ""),
          "fless.txt:15: record 3 (Gander): an empty line inside record 3" + shiftedOn},
+        {"two empty lines inside record 3",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 15), 2, ""); }),
+         "fless.txt:15: record 3 (Gander): 2 empty lines inside record 3, lines 15 to 16: delete them; the "
+         "records "
+         "after them are shifted by 2 lines\n"},
+        {"three empty lines inside record 3",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 15), 3, ""); }),
+         "fless.txt:15: record 3 (Gander): 3 empty lines inside record 3, lines 15 to 17: delete them; the "
+         "records "
+         "after them are shifted by 3 lines\n"},
+        // The quiz passes over the two empty lines that the record's end leaves where the next one starts.
+        {"six empty lines inside record 3",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 15), 6, ""); }),
+         "fless.txt:15: record 3 (Gander): 6 empty lines inside record 3, lines 15 to 20: delete them; the "
+         "records "
+         "after them are shifted by 4 lines\n"},
+        {"seven empty lines inside the last record but one",
+         Edited([](Lines& lines) { lines.insert(Line(lines, 82), 7, ""); }),
+         "fless.txt:82: record 14 (Wäiss Ernz): 7 empty lines inside record 14, lines 82 to 88: delete them; "
+         "the "
+         "records after them are shifted by 3 lines\n"},
         {"a line repeated", Inserted(15, "Helleng"),
          "fless.txt:15: record 3 (Gander): record 3 has seven lines: \"Helleng\" seems one too many" +
              shiftedOn},
@@ -234,6 +340,77 @@ TEST(CheckRivers, ALineTooManyOrTooFewIsOneFindingWhereTheRecordsGoOutOfStep) {
 
 // Records that hold nothing but their river's name are read in their places: a guess that the empty lines are
 // too many would shift every record after them.
+// Near the file's end the lines after a fault are few, so a line taken out or put in there must pay for the
+// field or the line it leaves over, as it would anywhere else.
+TEST(CheckRivers, ALineMissingOrRepeatedInTheLastRecordsIsOneFinding) {
+    for (int number = 73; number <= 90; ++number)
+        for (const bool repeated : {false, true}) {
+            auto lines = ShippedLines();
+            if (repeated)
+                lines.insert(Line(lines, number), *Line(lines, number));
+            else
+                lines.erase(Line(lines, number));
+            const std::string bytes = Join(lines);
+            tavrino::MemorySource source(bytes);
+            const auto findings = flesscheck::CheckRivers(source);
+            EXPECT_EQ(findings.size(), 1u)
+                << (repeated ? "line repeated: " : "line missing: ") << number << "\n"
+                << Numbered(findings);
+        }
+}
+
+TEST(CheckRivers, ValuesOfTheWrongKindAreNotTakenForAMissingOrExtraLine) {
+    ExpectReports({
+        // Two values swapped at the very end: taking one out would leave the record's last field empty.
+        {"the last two values swapped",
+         Edited([](Lines& lines) { std::swap(*Line(lines, 89), *Line(lines, 90)); }),
+         "fless.txt:89: record 15 (Wiltz), mouth country: \"Sauer\" is a river, not a country code; write L, "
+         "B, F "
+         "or D\nfless.txt:90: record 15 (Wiltz), flows into: \"L\" is a country code, not a river\n"},
+        {"three values of the wrong kind at the end", Edited([](Lines& lines) {
+             *Line(lines, 88) = "Sauer";
+             *Line(lines, 89) = "xyz";
+         }),
+         "fless.txt:88: record 15 (Wiltz), mouth place: \"Sauer\" is a river, not a place\nfless.txt:89: "
+         "record 15 "
+         "(Wiltz), mouth country: \"xyz\" is not a country code; write L, B, F or D\n"},
+        // A river's line emptied and the two lines above it of the wrong kinds: one line is missing, and two
+        // values are wrong, not a whole record's worth of lines.
+        {"two wrong values before a record's missing name", Edited([](Lines& lines) {
+             *Line(lines, 41) = "Our";
+             *Line(lines, 42) = "Miersch";
+             *Line(lines, 43) = "";
+         }),
+         "fless.txt:41: record 7 (Musel), mouth country: \"Our\" is a river, not a country code; write L, B, "
+         "F or "
+         "D\nfless.txt:42: record 7 (Musel), flows into: \"Miersch\" is a place, not a river\nfless.txt:44: "
+         "record "
+         "8 (Our): record 8 has five lines: the line for river seems to be missing before this one; the "
+         "records "
+         "after it are shifted by one line\n"},
+    });
+}
+
+// The lines after a misspelt river name are weighed two records far: within one record, its empty values
+// would seem to fit better one line on.
+TEST(CheckRivers, AMisspeltRecordNameBeforeEmptyValuesIsNotALineTooMany) {
+    auto lines = ShippedLines();
+    *Line(lines, 1) = "\xC3\x84i\xA3"
+                      "ch";
+    for (const int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+        Line(lines, number)->clear();
+    const std::string bytes = Join(lines);
+    tavrino::MemorySource source(bytes);
+    const auto findings = flesscheck::CheckRivers(source);
+    // The river's line, the note of its code page and the ten empty values.
+    ASSERT_EQ(findings.size(), 12u) << Numbered(findings);
+    EXPECT_EQ(findings[0].Text,
+              "record 1 (Äisch), river: \"Äi\\xA3ch\" is not \"Äisch\", the river of record 1 (the "
+              "quiz still works, as it shows its own name)");
+    for (const auto& finding : findings)
+        EXPECT_EQ(finding.Text.find("shifted"), std::string::npos) << Numbered(findings);
+}
+
 TEST(CheckRivers, NoGuessMovesARecordThatTheQuizReadsInItsPlace) {
     const std::string bytes = Edited([](Lines& lines) {
         for (const int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
@@ -355,10 +532,9 @@ bool QuizReads(ScriptedSource source) {
 }
 
 TEST(CheckRivers, AReadThatFailsAfterTheQuizsLastByteIsAFindingAboutWhatFollows) {
-    const std::string late =
-        "reading on from here fails (Unknown Run-Time error : 154, error code 154), so the "
-        "rest of the file is not checked; the quiz stops reading before this and is not "
-        "affected\n";
+    const std::string late = "reading on from here fails (Data error on the disk, error code 154), so the "
+                             "rest of the file is not checked; the quiz stops reading before this and is not "
+                             "affected\n";
     const std::string shipped = Shipped();
     const struct {
         const char* name;

@@ -150,19 +150,37 @@ Outcome RunCheckerIntoBrokenPipe(std::vector<std::string> arguments) {
 
 namespace {
 
+// The tests' environment without its language variables, and with `language` instead.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& language) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry = *variable;
+        if (!entry.starts_with("LC_ALL=") && !entry.starts_with("LC_MESSAGES=") &&
+            !entry.starts_with("LANG=") && !entry.starts_with("LANGUAGE="))
+            environment.emplace_back(entry);
+    }
+    environment.insert(environment.end(), language.begin(), language.end());
+    return environment;
+}
+
 // Runs program with its arguments, its standard output into output and its standard error into checker.err.
-Outcome Run(const char* program, std::vector<std::string> arguments, const char* output) {
+Outcome Run(const char* program, std::vector<std::string> arguments, const char* output,
+            std::vector<std::string> environment = EnvironmentWith({"LC_ALL=C.UTF-8"})) {
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "checker.err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " + std::string(program) + ": " + std::strerror(spawned));
@@ -179,6 +197,11 @@ Outcome Run(const char* program, std::vector<std::string> arguments, const char*
 
 Outcome RunChecker(std::vector<std::string> arguments, const char* output) {
     return Run(FLESS_CHECK, std::move(arguments), output);
+}
+
+Outcome RunCheckerWithLanguage(const std::vector<std::string>& environment,
+                               std::vector<std::string> arguments) {
+    return Run(FLESS_CHECK, std::move(arguments), "checker.out", EnvironmentWith(environment));
 }
 
 Outcome RunCheckerWithin(std::size_t kib, std::vector<std::string> arguments) {

@@ -45,6 +45,24 @@ TEST_F(FlessCheck, ChecksTheFileNamedOnTheCommandLine) {
     EXPECT_EQ(RunChecker({"-rivers.txt"}).status, 2);
 }
 
+TEST_F(FlessCheck, ShowsAFileNameEscapedSoThatEachFindingStaysOneLine) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows file names hold neither line breaks nor control characters";
+#else
+    const std::string name = "two\nlines\x1b[2J.txt";
+    WriteFile(name, WithTrailingBlank());
+    const Outcome run = RunChecker({name});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "two\\x0Alines\\x1B[2J.txt:8: record 2 (Atert), source place: \"Thiaumont \" has a trailing "
+              "blank; did you mean \"Thiaumont\"?\ntwo\\x0Alines\\x1B[2J.txt: 1 finding\n");
+    const Outcome missing = RunChecker({"gone\x1b]0;title\x07.txt"});
+    EXPECT_EQ(missing.err, "fless-check: gone\\x1B]0;title\\x07.txt: File not found (error code 2)\n");
+    const Outcome option = RunChecker({"--\x1b[2J"});
+    EXPECT_TRUE(option.err.starts_with("fless-check: unknown option --\\x1B[2J\n")) << option.err;
+#endif
+}
+
 TEST_F(FlessCheck, ChecksFlessTxtInTheCurrentDirectoryByDefault) {
     WriteFile("fless.txt", WithTrailingBlank());
     const Outcome faulty = RunChecker({});
@@ -67,6 +85,42 @@ TEST_F(FlessCheck, AnUnreadableFileGivesTheQuizsMessageAndCode) {
     const Outcome folder = RunChecker({"folder"});
     EXPECT_EQ(folder.status, 2);
     EXPECT_EQ(folder.err, "fless-check: folder: Access denied (error code 5)\n");
+}
+
+TEST_F(FlessCheck, SpeaksTheUsersLanguage) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "Windows gives the display language, which Wine takes from a locale the stage does not make";
+#else
+    const struct {
+        std::vector<std::string> environment;
+        const char* finding;
+        const char* error;
+    } cases[] = {
+        {{"LANG=lb_LU.UTF-8"},
+         "Rekord 2 (Atert), Uertschaft vun der Quell",
+         "Fichier net fonnt (Feelercode 2)"},
+        {{"LC_MESSAGES=de_DE.UTF-8", "LANG=fr_FR.UTF-8"},
+         "Datensatz 2 (Atert), Ort der Quelle",
+         "Datei nicht gefunden (Fehlercode 2)"},
+        {{"LC_ALL=fr_LU.UTF-8"},
+         "fiche 2 (Atert), lieu de la source",
+         "Fichier introuvable (code d’erreur 2)"},
+        {{"LANG=en_US.UTF-8", "LANGUAGE=de"}, "Datensatz 2 (Atert)", "Datei nicht gefunden"},
+        {{"LANG=it_IT.UTF-8"}, "Rekord 2 (Atert)", "Fichier net fonnt"},
+        {{"LC_ALL=C", "LANGUAGE=de"}, "record 2 (Atert), source place", "File not found (error code 2)"},
+        {{}, "record 2 (Atert), source place", "File not found (error code 2)"},
+    };
+    WriteFile("fless.txt", WithTrailingBlank());
+    for (const auto& c : cases) {
+        const Outcome run = RunCheckerWithLanguage(c.environment, {});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find(std::string("fless.txt:8: ") + c.finding), std::string::npos) << run.out;
+        const Outcome missing = RunCheckerWithLanguage(c.environment, {"missing.txt"});
+        EXPECT_TRUE(missing.err.starts_with(std::string("fless-check: missing.txt: ") + c.error))
+            << missing.err;
+    }
+#endif
 }
 
 TEST_F(FlessCheck, ALineThatOutgrowsMemoryMakesTheFileUnreadable) {

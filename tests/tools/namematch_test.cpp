@@ -3,6 +3,7 @@
 
 // How names are matched against the vocabulary.
 #include "data/vocabulary.h"
+#include "tools/fless-check/diagnosis.h"
 #include "tools/fless-check/namematch.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,13 @@ flesscheck::Names PlaceNames() {
 
 TEST(NameMatch, ExactIgnoringCaseAndNearest) {
     const flesscheck::NameSet places(PlaceNames());
-    EXPECT_EQ(places.Exact("Miersch"), "Miersch");
-    EXPECT_FALSE(places.Exact("miersch"));
-    EXPECT_FALSE(places.Exact("Miersch "));
+    // The one table of exact words.
+    EXPECT_EQ(flesscheck::ExactWord("Miersch")->Value, tavrino::FieldValue::Place);
+    EXPECT_EQ(flesscheck::ExactWord("Atert")->River, 2);
+    EXPECT_EQ(flesscheck::ExactWord("B")->Value, tavrino::FieldValue::Country);
+    EXPECT_FALSE(flesscheck::ExactWord("miersch"));
+    EXPECT_FALSE(flesscheck::ExactWord("Miersch "));
+    EXPECT_FALSE(flesscheck::ExactWord("Belscht"));
     EXPECT_EQ(places.IgnoringCase("HÉIWENG"), "Héiweng");
     EXPECT_FALSE(places.IgnoringCase("Heiweng"));
     const struct {
@@ -31,11 +36,20 @@ TEST(NameMatch, ExactIgnoringCaseAndNearest) {
         {"Heiweng", "Héiweng"},
         {"thiaumont", "Thiaumont"},
         {"Ettelbruck", "Ettelbréck"},
+        // Two letters off a short name is still a slip.
+        {"Syrin", "Siren"},
+        {"Hellenx", "Helleng"},
+        {"Bussanq", "Bussang"},
         {"Echternach", nullptr}, // a real town, but not in the list, and far
                                  // from every entry
         {"Luxembourg", nullptr},
         {"X", nullptr},
     };
+    const flesscheck::NameSet rivers(flesscheck::Names(tavrino::Rivers.begin(), tavrino::Rivers.end()));
+    EXPECT_EQ(rivers.Nearest("Koor"), "Kuer");
+    EXPECT_EQ(rivers.Nearest("Wiiltz"), "Wiltz");
+    EXPECT_EQ(rivers.Nearest("Sauuer"), "Sauer");
+    EXPECT_FALSE(rivers.Nearest("Ko"));
     for (const auto& c : cases) {
         const auto nearest = places.Nearest(c.text);
         if (c.nearest)

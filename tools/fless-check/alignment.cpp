@@ -22,13 +22,6 @@ using Lines = std::vector<FileLine>;
 constexpr std::size_t Window = 2 * FieldsPerRecord;
 constexpr int Margin = 3;
 
-void NextSlot(Slot& slot) {
-    if (++slot.Field == FieldsPerRecord) {
-        slot.Field = 0;
-        ++slot.Record;
-    }
-}
-
 bool Skipped(const FileLine& line) {
     return line.Bytes && tavrino::SkippedWhereARecordStarts(*line.Bytes);
 }
@@ -37,7 +30,7 @@ bool Skipped(const FileLine& line) {
 bool Ready(const Lines& lines, Walk& walk) {
     if (walk.slot.Record > tavrino::AskedRivers)
         return false;
-    while (walk.slot.Field == 0 && walk.next < lines.size() && Skipped(lines[walk.next]))
+    while (walk.slot.Field == RiverField::River && walk.next < lines.size() && Skipped(lines[walk.next]))
         ++walk.next;
     return walk.next < lines.size();
 }
@@ -45,7 +38,7 @@ bool Ready(const Lines& lines, Walk& walk) {
 // An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
 // record is one too many.
 bool LfCrTakenOut(const FileLine& line, Slot slot) {
-    return line.MadeByLfCr && slot.Field != 0;
+    return line.MadeByLfCr && slot.Field != RiverField::River;
 }
 
 enum class Mend { None, Extra, Missing };
@@ -75,26 +68,35 @@ int Score(const LineFits& fit, Walk walk, Mend mend, std::size_t until) {
         }
         ++walk.next;
     }
+    // Where the file ends, a reading that leaves fields of the records empty misfits each of them, and one
+    // that leaves lines after the fifteenth record misfits each of those, as a line of the wrong kind would:
+    // else a line taken out or put in near the end would cost nothing for the field or the line it leaves
+    // over.
+    if (walk.next >= lines.size() && walk.slot.Record <= tavrino::AskedRivers && !lines.empty() &&
+        lines.back().Bytes)
+        score -= FieldIndex({tavrino::AskedRivers + 1, RiverField::River}) - FieldIndex(walk.slot);
+    if (walk.slot.Record > tavrino::AskedRivers)
+        for (std::size_t i = walk.next; i < std::min(until, lines.size()); ++i)
+            score -= lines[i].Bytes && !Skipped(lines[i]) ? 1 : 0;
     return score;
 }
 
 // A line that the quiz reads as the first line of its record and that names that record's river.
 bool Anchors(const FileLine& line) {
-    return line.Quiz && line.Quiz->Field == 0 && Accepted(line, *line.Quiz);
+    return line.Quiz && line.Quiz->Field == RiverField::River && Accepted(line, *line.Quiz);
 }
 
-// Whether a mend at walk leaves the first record that the quiz starts from there where the quiz reads it,
-// when that record's first line names its river. A single line in its right place can be chance, but the
-// next record's first line in its place means the quiz is in step, and no guess at what the editor meant
-// may move it. nextStart[i] is the first line from line i on that the quiz reads as the first of a record,
-// or None.
+// Whether a mend at `at`, which leaves the walk at `walk`, leaves the first record that the quiz starts from
+// there where the quiz reads it, when that record's first line names its river. A single line in its right
+// place can be chance, but the next record's first line in its place means the quiz is in step, and no guess
+// at what the editor meant may move it. nextStart[i] is the first line from line i on that the quiz reads as
+// the first of a record, or None.
 constexpr std::size_t None = static_cast<std::size_t>(-1);
 bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& nextStart, const Walk& at,
-                        Mend mend) {
+                        Walk walk) {
     const std::size_t start = at.next < nextStart.size() ? nextStart[at.next] : None;
     if (start == None || !Anchors(lines[start]))
         return true;
-    Walk walk = Mended(at, mend);
     while (Ready(lines, walk) && walk.next <= start) {
         const FileLine& line = lines[walk.next];
         if (line.Quiz == walk.slot)
@@ -139,6 +141,25 @@ Choice Decide(const LineFits& fit, const Walk& walk, const std::optional<Walk>& 
     return best->first;
 }
 
+// The empty lines in a row from line `from` on that an editor put in by hand: not those of LF CR line ends.
+std::size_t EmptyRun(const Lines& lines, std::size_t from) {
+    std::size_t end = from;
+    while (end < lines.size() && lines[end].Bytes && lines[end].Bytes->empty() && !lines[end].MadeByLfCr)
+        ++end;
+    return end - from;
+}
+
+// Whether taking out `run` empty lines inside a record at walk explains the lines after them far better than
+// reading them as empty values, as the quiz does; a line too many at a time would not, as each of the others
+// still misfits.
+bool EmptyRunTakenOut(const LineFits& fit, const Walk& walk, std::size_t run) {
+    const Lines& lines = fit.Source();
+    const std::size_t until = std::min(lines.size(), walk.next + run + Window + 1);
+    Walk after = walk;
+    after.next += run;
+    return Score(fit, after, Mend::None, until) - 1 >= Score(fit, walk, Mend::None, until) + Margin;
+}
+
 // The first line after the fifteenth record that the quiz would not pass over, once the walk has filled it.
 std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& walk) {
     if (walk.slot.Record <= tavrino::AskedRivers)
@@ -153,9 +174,9 @@ std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& wal
 // How well a value of these kinds fits the slot's field, as LineFits tells: `fits` when it is of the field's
 // kind, and one more for the record's own river as its name; -1 when it is of another kind.
 int FitOf(Slot slot, bool place, bool country, bool river, bool ownRiver, int fits) {
-    if (slot.Field == 0)
+    if (slot.Field == RiverField::River)
         return ownRiver ? fits + 1 : river ? fits : -1;
-    switch (tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value) {
+    switch (tavrino::FieldOf(slot.Field).Value) {
     case tavrino::FieldValue::Place:
         return place ? fits : -1;
     case tavrino::FieldValue::Country:
@@ -220,9 +241,9 @@ const Alignment& Aligner::Aligned() {
     const std::size_t seen = nextStart_.size();
     nextStart_.resize(lines.size(), None);
     for (std::size_t i = lines.size(); i-- > seen;)
-        nextStart_[i] = lines[i].Quiz && lines[i].Quiz->Field == 0 ? i
-                        : i + 1 < lines.size()                     ? nextStart_[i + 1]
-                                                                   : None;
+        nextStart_[i] = lines[i].Quiz && lines[i].Quiz->Field == RiverField::River ? i
+                        : i + 1 < lines.size()                                     ? nextStart_[i + 1]
+                                                                                   : None;
     if (seen < lines.size() && nextStart_[seen] != None)
         for (std::size_t i = seen; i-- > 0 && nextStart_[i] == None;)
             nextStart_[i] = nextStart_[seen];
@@ -232,7 +253,7 @@ const Alignment& Aligner::Aligned() {
         previous_.reset();
     };
     const auto keepsTheNextRecord = [&](const Walk& at, Mend mend) {
-        return KeepsTheNextRecord(lines, nextStart_, at, mend);
+        return KeepsTheNextRecord(lines, nextStart_, at, Mended(at, mend));
     };
     // Every choice weighs the lines from the one before the walk on, up to Window after it.
     const auto settle = [&] {
@@ -245,6 +266,17 @@ const Alignment& Aligner::Aligned() {
         if (LfCrTakenOut(line, walk_.slot) && keepsTheNextRecord(walk_, Mend::Extra)) {
             apply(Mend::Extra);
             continue;
+        }
+        // Empty lines in a row inside a record are one mend, as no single line taken out explains the rest.
+        if (const std::size_t run = EmptyRun(lines, walk_.next);
+            run >= 2 && walk_.slot.Field != RiverField::River && !weighed_[walk_.next]) {
+            Walk after = walk_;
+            after.next += run;
+            if (EmptyRunTakenOut(fit, walk_, run) && KeepsTheNextRecord(lines, nextStart_, walk_, after)) {
+                for (std::size_t k = 0; k < run; ++k)
+                    apply(Mend::Extra);
+                continue;
+            }
         }
         if (!weighed_[walk_.next] && fit(walk_.next, walk_.slot) < 0) {
             SetWeighed(walk_.next);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/riverparser.h"
+#include "data/riverrecords.h"
 #include "tools/fless-check/diagnosis.h"
 
 #include <cstddef>
@@ -14,13 +15,29 @@
 namespace flesscheck {
 
 using tavrino::FieldsPerRecord;
+using tavrino::RiverField;
 
-// A field of a record: record 1 to 15, field 0 (the river) to 5 (the river it flows into).
+// A field of a record: record 1 to 15, and one of its six fields.
 struct Slot {
     int Record;
-    int Field;
+    RiverField Field;
     bool operator==(const Slot&) const = default;
 };
+
+// Where a slot stands among all the fields, from record 1's river on.
+constexpr int FieldIndex(Slot slot) {
+    return (slot.Record - 1) * FieldsPerRecord + static_cast<int>(slot.Field) -
+           static_cast<int>(RiverField::River);
+}
+
+// The field after slot's, in its record or at the start of the next.
+constexpr void NextSlot(Slot& slot) {
+    if (slot.Field == RiverField::MouthRiver) {
+        slot.Field = RiverField::River;
+        ++slot.Record;
+    } else
+        slot.Field = static_cast<RiverField>(static_cast<int>(slot.Field) + 1);
+}
 
 // One line of the file, as far as the river parser read it.
 struct FileLine {
@@ -36,9 +53,9 @@ struct FileLine {
 inline bool Accepted(const FileLine& line, Slot slot) {
     if (!line.Exact)
         return false;
-    if (slot.Field == 0)
+    if (slot.Field == RiverField::River)
         return line.Exact->Value == tavrino::FieldValue::River && line.Exact->River == slot.Record;
-    return line.Exact->Value == tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value;
+    return line.Exact->Value == tavrino::FieldOf(slot.Field).Value;
 }
 
 // A line too many or too few inside a record, which puts every later line into the wrong field.
@@ -50,7 +67,7 @@ struct Step {
 
 // How far a reading of the lines gets.
 struct Reach {
-    Slot End; // the next field to fill when the lines ran out: record 16 once all are full
+    Slot End; // the next field to fill when the lines ran out: record 16's river once all are full
     std::optional<std::size_t> AfterRecords; // the first line that is not empty after the fifteenth record
 };
 
@@ -77,10 +94,8 @@ public:
         // A name or code as it stands is told by what it is alone, here, so that it is inlined: a line that
         // is right is weighed on every walk over it.
         if (const auto& word = lines_[index].Exact) {
-            if (slot.Field > 0)
-                return word->Value == tavrino::FieldOf(static_cast<tavrino::RiverField>(slot.Field + 1)).Value
-                           ? 2
-                           : -1;
+            if (slot.Field != RiverField::River)
+                return word->Value == tavrino::FieldOf(slot.Field).Value ? 2 : -1;
             return word->Value != tavrino::FieldValue::River ? -1 : word->River == slot.Record ? 3 : 2;
         }
         return Weighed(index, slot);
@@ -105,7 +120,7 @@ private:
 // Where the reading stands: the next line, and the field it goes to.
 struct Walk {
     std::size_t next = 0;
-    Slot slot{1, 0};
+    Slot slot{1, RiverField::River};
 };
 
 // The lines in records as the editor meant them: read by the quiz's rules, but where a line too many or too

@@ -24,6 +24,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     } catch (const std::bad_alloc&) {
         throw LineOutOfMemory(collector.ReadingLine());
     }
+    if (auto utf16 = Utf16Finding(collector.lines))
+        return {*utf16};
     const tavrino::ParseEnd& end = collector.end;
     // A byte 26 after a line that comes after the records cuts nothing the quiz or the mended records read.
     // Lines count from 1, so 0 is none.
@@ -43,7 +45,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
 
     std::vector<Finding> findings = StepFindings(readings);
     findings.insert(findings.end(), fieldFindings.begin(), fieldFindings.end());
-    const bool truncated = readings.quiz.End.Record <= tavrino::AskedRivers && readings.quiz.End.Field > 0;
+    const bool truncated =
+        readings.quiz.End.Record <= tavrino::AskedRivers && readings.quiz.End.Field != RiverField::River;
     // A byte 26 at the start of a line between records, or after the fifteenth record, with nothing behind
     // it, cuts nothing.
     const bool allRecords = readings.quiz.End.Record > tavrino::AskedRivers;
@@ -53,6 +56,8 @@ std::vector<Finding> CheckRivers(tavrino::ByteSource& source) {
     if (!collector.late)
         EndFindings(readings, endLine, findings);
     AfterRecordsFinding(readings, findings);
+    if (auto note = CodePageFinding(collector.lines))
+        findings.push_back(*note);
     if (const auto& late = collector.late)
         findings.push_back(LateFailureFinding(*late));
     std::stable_sort(findings.begin(), findings.end(),

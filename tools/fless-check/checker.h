@@ -4,18 +4,13 @@
 #pragma once
 
 #include "data/bytesource.h"
+#include "tools/fless-check/finding.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace flesscheck {
-
-// Something in the data file that the quiz cannot use, or that the editor did not mean.
-struct Finding {
-    long long Line;
-    std::string Text;
-};
 
 // A line too long for the memory there is, such as one of a file without line ends that never ends: the
 // file cannot be read.

@@ -21,7 +21,7 @@ constexpr long long LongestEmptyRun = 12;
 
 int FieldsLeft(const Alignment& alignment) {
     const Slot end = alignment.End;
-    return end.Record > AskedRivers ? 0 : (AskedRivers - end.Record + 1) * FieldsPerRecord - end.Field;
+    return end.Record > AskedRivers ? 0 : FieldIndex({AskedRivers + 1, RiverField::River}) - FieldIndex(end);
 }
 
 // A line of one byte, as a country code is, is kept as that byte of a table of them all, which saves a copy
@@ -57,7 +57,7 @@ void Collector::LineRead(const tavrino::ReadLine& line) {
         added.Number = line.Number;
         added.Bytes = country ? Kept(line.Bytes) : line.Bytes;
         added.MadeByLfCr = madeByLfCr;
-        added.Quiz = Slot{line.Record, static_cast<int>(line.Field) - 1};
+        added.Quiz = Slot{line.Record, line.Field};
         added.Exact = ExactWord(line.Bytes);
         anyFieldFinding_ = anyFieldFinding_ || !Accepted(added, *added.Quiz);
     } else if (line.Use == tavrino::LineUse::AfterRecords) {
@@ -74,21 +74,18 @@ bool Collector::ReadOn() {
     if (!firstAfter_)
         return true;
     if (!readingOn_) {
-        // That line goes unread unless the mended records take it in or need more. When every line the quiz
-        // files is right, nothing is mended.
+        // The lines after that one go unread unless the mended records take it in and need more. When every
+        // line the quiz files is right, nothing is mended. The line itself is weighed, as a line left over
+        // after the records tells a mend near their end from none.
         AddEmpty(firstAfter_->Number);
-        lines.push_back({firstAfter_->Number, std::nullopt});
+        lines.push_back(*firstAfter_);
         if (!anyFieldFinding_)
             return false;
         const Alignment& meant = Meant();
         if (meant.AfterRecords)
             return false;
-        // The mended records took that line in as a field, so without it they would have wanted one
-        // field more: the line itself.
         wanted_ = FieldsLeft(meant);
         readingOn_ = true;
-        lines.back() = *firstAfter_;
-        meant_ = nullptr;
     }
     if (wanted_ > 0)
         return true;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "data/riverrecords.h"
+#include "data/vocabulary.h"
+#include "tools/fless-check/message.h"
 
 #include <array>
 #include <cstddef>
@@ -14,7 +16,7 @@
 namespace flesscheck {
 
 // What the quiz does with a question whose expected answer the file leaves empty.
-inline constexpr std::string_view OnlyAnEmptyAnswer = "only an empty answer is judged right";
+inline constexpr std::string_view OnlyAnEmptyAnswer = Message("only an empty answer is judged right");
 
 // Whose reading of the file a finding's claims about the quiz hold for: the quiz's as it stands, or the
 // mended one, where the lines above the value have been set right.
@@ -90,9 +92,17 @@ std::optional<std::string> DiagnoseMouthRiver(std::string_view line, Reading rea
 // A country line: must be a one-letter code alone on the line.
 std::optional<std::string> DiagnoseCountry(std::string_view line, Reading reading = Reading::Quiz);
 
+// Per river asked about, the record whose first line names it, or 0 when none does: it tells records in the
+// wrong order from shifted ones.
+using RecordsOfRivers = std::array<int, tavrino::AskedRivers + 2>;
+
 // The first line of record `record`: should be the built-in river of that position.
 std::optional<std::string> DiagnoseRiverName(std::string_view line, int record,
-                                             Reading reading = Reading::Quiz);
+                                             Reading reading = Reading::Quiz,
+                                             const RecordsOfRivers& recordOf = {});
+
+// "L, B, F or D": the country codes a country line may hold.
+std::string AnyCountryCode();
 
 // The kinds of value a line seems to be meant as, once blanks, case, a byte-order mark or Latin-1 are
 // undone and a likely misspelling allowed; none for an empty line or one that looks like nothing.

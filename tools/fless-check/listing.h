@@ -8,7 +8,10 @@
 
 namespace flesscheck {
 
-// "a", "a and b", "a, b and c".
+// "a", "a and b", "a, b and c", in the language in use.
 std::string Listed(const std::vector<std::string>& items);
+
+// "a", "a or b", "a, b or c", in the language in use.
+std::string Alternatives(const std::vector<std::string>& items);
 
 } // namespace flesscheck

@@ -84,7 +84,6 @@ std::size_t FewestEdits(const Letters& a, const Letters& b) {
 
 NameSet::NameSet(Names names) : names_(names) {
     for (std::string_view name : names) {
-        buckets_[Bucket(name)].push_back(name);
         folded_.push_back(Folded(name));
         letters_.push_back(CountLetters(folded_.back()));
     }

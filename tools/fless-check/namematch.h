@@ -18,20 +18,12 @@ using Names = std::span<const std::string_view>;
 // How many letters of a text fall in each of a few classes.
 using Letters = std::array<unsigned short, 32>;
 
-// The names of a table, in which one that equals a text byte for byte is found in a step or two: every line
-// of a file is looked up, most of them more than once. Filed by length and first byte, which tell the
-// vocabulary's names almost all apart.
+// The names of a table, to be matched to a text that is none of them byte for byte (the checker's one table
+// of exact words, WordTable, tells that).
 class NameSet {
 public:
     explicit NameSet(Names names);
 
-    // The entry that equals text byte for byte. Here, so that a caller inlines it: every line is looked up.
-    std::optional<std::string_view> Exact(std::string_view text) const {
-        for (std::string_view name : buckets_[Bucket(text)])
-            if (name == text)
-                return name;
-        return std::nullopt;
-    }
     Names All() const { return names_; }
 
     // The entry that equals text once upper and lower case are taken as the same (ASCII and the accented
@@ -43,13 +35,7 @@ public:
     std::optional<std::string_view> Nearest(std::string_view text) const;
 
 private:
-    static std::size_t Bucket(std::string_view text) {
-        const std::size_t first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-        return (text.size() * 7 + first) % std::tuple_size_v<decltype(buckets_)>;
-    }
-
     Names names_;
-    std::array<std::vector<std::string_view>, 64> buckets_;
     std::vector<std::u32string> folded_; // each name's letters in lower case, as every comparison needs them
     std::vector<Letters> letters_;
 };

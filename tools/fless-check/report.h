@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tools/fless-check/checker.h"
+#include "tools/fless-check/finding.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,8 @@
 
 namespace flesscheck {
 
-// What fless-check prints for the findings in file: one "FILE:LINE: text" line each, then their count.
+// What fless-check prints for the findings in file: one "FILE:LINE: text" line each, then their count; the
+// name of the file as ShownName shows it.
 std::string Report(std::string_view file, const std::vector<Finding>& findings);
 
 } // namespace flesscheck

@@ -57,6 +57,12 @@ char32_t Composed(char32_t base, char32_t mark) {
 
 } // namespace
 
+std::string Utf8Of(char32_t point) {
+    std::string bytes;
+    AppendUtf8(bytes, point);
+    return bytes;
+}
+
 std::size_t Utf8SequenceLength(std::string_view text) {
     if (text.empty())
         return 0;
@@ -143,6 +149,32 @@ std::optional<std::string> ComposedAccents(std::string_view text) {
         i += letter != 0;
     }
     return changed ? std::optional(composed) : std::nullopt;
+}
+
+bool MalformedUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : static_cast<unsigned char>(0);
+    };
+    const auto continuation = [&](std::size_t i) { return byte(i) >= 0x80 && byte(i) <= 0xBF; };
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t length = Utf8SequenceLength(text.substr(i)); length > 0) {
+            i += length;
+            continue;
+        }
+        const unsigned char lead = byte(i);
+        const std::size_t length = lead >= 0xC0 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF7 ? 4
+                                                                  : 0;
+        bool shaped = length > 0;
+        for (std::size_t k = 1; k < length; ++k)
+            shaped = shaped && continuation(i + k);
+        // A sequence of UTF-8's shape that Utf8SequenceLength refuses is overlong, a surrogate or too high.
+        if (shaped)
+            return true;
+        ++i;
+    }
+    return false;
 }
 
 std::string Latin1ToUtf8(std::string_view text) {

@@ -3,10 +3,13 @@
 
 #pragma once
 
+#include "data/ioerrors.h"
 #include "data/linereader.h"
 #include "tools/fless-check/alignment.h"
-#include "tools/fless-check/checker.h"
+#include "tools/fless-check/finding.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 // The findings and their wording, from the readings of the lines.
@@ -33,8 +36,18 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
 // The first line that is not empty after the fifteenth record.
 void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings);
 
+// The file's whole text saved as UTF-16, told by its first line: one finding instead of one for each line.
+std::optional<Finding> Utf16Finding(const std::vector<FileLine>& lines);
+
+// One note for a file saved in a one-byte code page (Latin-1 or Windows-1252), at its first line that is
+// not UTF-8, beside the findings of its values.
+std::optional<Finding> CodePageFinding(const std::vector<FileLine>& lines);
+
 // A byte 26 on line `line` that cuts the file short.
 Finding MarkFinding(long long line);
+
+// What an I/O error means, in words, where the quiz's own message gives only its code.
+std::string IoErrorMeaning(const tavrino::EInOutError& error);
 
 // A read that fails after what the quiz reads.
 Finding LateFailureFinding(const tavrino::ReadFailure& failure);
