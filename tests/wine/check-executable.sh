@@ -25,15 +25,8 @@ done
 # The strings are filed under a language and code page, which must be those the Translation entry names, or
 # Explorer shows none of them.
 table=$(printf '%s\n' "$texts" | grep -A 1 -x StringFileInfo | tail -n 1)
-translation=$(python3 -c '
-import re, struct, sys
-data = open(sys.argv[1], "rb").read()
-found = re.search("Translation\0".encode("utf-16-le"), data)
-if found:
-    at = (found.end() + 3) // 4 * 4
-    language, code_page = struct.unpack("<HH", data[at:at + 4])
-    print("%04X%04X" % (language, code_page))
-' "$exe")
+# (one line, so no line of the Python reads as a command of the script)
+translation=$(python3 -c 'import re, struct, sys; data = open(sys.argv[1], "rb").read(); found = re.search("Translation\0".encode("utf-16-le"), data); at = (found.end() + 3) // 4 * 4 if found else 0; print("%04X%04X" % struct.unpack("<HH", data[at:at + 4]) if found else "")' "$exe")
 [ -n "$translation" ] && [ "$table" = "$translation" ] ||
     fail_later "$exe files its version strings under \"$table\" but its Translation names \"$translation\""
 end_if_failed
