@@ -142,12 +142,13 @@ private:
     LineEnd SkipOtherLineEnd();
     // The rest of TakeLine, for a line that runs past the buffer: gathered into spill.
     std::string_view TakeLongLine(std::string& spill);
+    void MakeRoom(std::string& line, std::size_t more);
+    static constexpr std::size_t RoomGrowth = 8;
 
     // At least one unread byte is in the buffer; refills it from the source when it is used up.
     bool Available() { return begin_ < end_ || Refill(); }
     bool Refill();
     std::uint64_t Offset() const { return consumed_ + begin_; }
-    void ReserveRest(std::string& line);
 
     ByteSource& source_;
     static constexpr std::size_t ChunkSize = 16384;

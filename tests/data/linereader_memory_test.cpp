@@ -1,18 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The memory a long line of a file takes while it is read: room for the rest of the file, taken at once, not
-// grown step by step, which would hold up to twice the line and copy it over and over. A binary of its own,
-// since it replaces the global allocation functions to count what is allocated.
+// The memory a long line of a file takes while it is read: in proportion to the line, whatever follows it,
+// and grown in a few steps, not chunk by chunk. A binary of its own, since it replaces the global allocation
+// functions to count what is allocated.
 #include "data/filesource.h"
 #include "data/linereader.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,41 +82,87 @@ using namespace tavrino::testing;
 
 using LongLine = InScratchDirectory;
 
-// Many times the reader's chunk, so that growing the line step by step would show.
+// Many times the reader's chunk, so that growing the line chunk by chunk would show.
 constexpr std::size_t LineBytes = 4 << 20;
 
-TEST_F(LongLine, TakesRoomForTheRestOfTheFileOnce) {
+// Skips the lines before the one to take, each a line of before.
+void SkipLines(LineReader& reader, const std::string& before) {
+    std::string spill;
+    while (reader.LineNumber() <= std::count(before.begin(), before.end(), '\n')) {
+        reader.TakeLine(spill);
+        reader.SkipLineEnd();
+    }
+}
+
+TEST_F(LongLine, TakesRoomInAFewStepsAndInProportionToTheLine) {
+    const std::string line(LineBytes, 'w');
+    const std::string three = line + "\n" + line + "\n" + line + "\n";
+    // Where the line is the rest of the file, the file's size tells its room; elsewhere the room grows
+    // eightfold, so at the last step the old room (under the line) and the new (under eight times it) are
+    // held.
+    const double restOfFile = 1.3;
+    const double amongOthers = 9;
     const struct {
         const char* name;
         std::string before;
         std::string after;
+        double peak; // times the line
     } files[] = {
-        {"the whole file", "", ""},
-        {"after a short line", "Alzette\r\n", ""},
-        {"before its line end", "", "\n"},
+        {"the whole file", "", "", restOfFile},
+        {"after a short line", "Alzette\r\n", "", restOfFile},
+        {"before its line end", "", "\n", restOfFile},
+        {"after three as long", three, "", restOfFile},
+        {"before three as long", "", "\n" + three, amongOthers},
     };
-    const std::string line(LineBytes, 'w');
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         WriteFile("fless.txt", file.before + line + file.after);
         FileSource source("fless.txt");
         LineReader reader(source);
+        SkipLines(reader, file.before);
         std::string spill;
-        if (!file.before.empty()) {
-            reader.TakeLine(spill);
-            reader.SkipLineEnd();
-        }
         counts = {.on = true};
         const auto taken = reader.TakeLine(spill);
         counts.on = false;
         ASSERT_TRUE(taken.has_value());
         EXPECT_EQ(taken->size(), LineBytes);
         EXPECT_TRUE(*taken == line);
-        EXPECT_LE(counts.peak, LineBytes + LineBytes / 20) << "bytes held at most while the line was read";
-        // A first block for what the buffer held, then one for the rest.
-        EXPECT_LE(counts.allocations, 2u);
+        EXPECT_LE(double(counts.peak), file.peak * LineBytes) << "bytes held at most while the line was read";
+        EXPECT_LE(spill.capacity(), 2 * LineBytes) << "room the line keeps";
+        // The first block for what the buffer held, then eightfold from there: four steps reach the line.
+        EXPECT_LE(counts.allocations, 5u);
         source.Close();
     }
+}
+
+// The file the quiz could not read under a cap on its address space: every line long. What the lines keep,
+// and what reading them holds on top, follow the file, not the rest of it from each line on.
+TEST_F(LongLine, AFileOfLongLinesHoldsMemoryInProportionToItself) {
+    constexpr std::size_t Lines = 15;
+    constexpr std::size_t Bytes = 1 << 20;
+    std::string bytes;
+    for (std::size_t i = 0; i < Lines; ++i)
+        bytes += std::string(Bytes, char('a' + i)) + "\n";
+    WriteFile("fless.txt", bytes);
+    FileSource source("fless.txt");
+    LineReader reader(source);
+    std::vector<std::string> kept;
+    kept.reserve(Lines);
+    counts = {.on = true};
+    std::string spill;
+    while (const auto taken = reader.TakeLine(spill)) {
+        // As the parser stores a line gathered from several reads: moved into its field.
+        kept.push_back(std::move(spill));
+        spill = std::string();
+        reader.SkipLineEnd();
+    }
+    counts.on = false;
+    ASSERT_EQ(kept.size(), Lines);
+    for (std::size_t i = 0; i < Lines; ++i)
+        EXPECT_EQ(kept[i], std::string(Bytes, char('a' + i))) << "line " << i + 1;
+    EXPECT_LE(counts.live, 2 * Lines * Bytes) << "bytes the lines keep";
+    EXPECT_LE(counts.peak, 2 * Lines * Bytes + 9 * Bytes) << "bytes held at most";
+    source.Close();
 }
 
 } // namespace
