@@ -79,12 +79,16 @@ Qt's options, with one dash or two:
 )";
 
 // One entry of a list in the help: its start, and its meaning from column indent on. Lines stay within 80
-// columns; a longer meaning goes on under its own start, and a start too wide for its column puts the meaning
-// two blanks after it.
+// columns; a longer meaning goes on in its column on the lines below, and a start too wide for its column
+// stands on a line of its own, with the meaning in its column below it.
 std::string Entry(std::string line, std::string_view meaning, std::size_t indent) {
     constexpr std::size_t Width = 80;
-    line.resize(std::max(line.size() + 2, indent), ' ');
     std::string text;
+    if (line.size() + 2 > indent) {
+        text = line + '\n';
+        line.clear();
+    }
+    line.resize(indent, ' ');
     while (!meaning.empty()) {
         std::size_t take = meaning.size();
         if (line.size() + take > Width) {

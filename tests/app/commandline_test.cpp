@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <iterator>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -176,8 +177,10 @@ TEST(HelpText, ListsQtsOptionsFromTheTableAndX11sOnlyOnLinux) {
                 forms += " " + std::string(option->Value);
             if (option->WithEquals)
                 forms += ", " + std::string(option->Name) + "=" + std::string(option->Value);
-            EXPECT_TRUE(line.starts_with(forms + "  ")) << "'" << forms << "' in: " << line;
-            EXPECT_NE(line.find(option->Meaning.substr(0, 10)), std::string::npos) << line;
+            // The meaning follows two blanks on, or starts on the next line below a start too wide.
+            EXPECT_TRUE(line.starts_with(forms + "  ") || line == forms) << "'" << forms << "' in: " << line;
+            const std::string& meaning = line == forms ? *std::next(&line) : line;
+            EXPECT_NE(meaning.find(option->Meaning.substr(0, 10)), std::string::npos) << line;
         }
         EXPECT_EQ(x11Section, onLinux);
         // Every option of the platform, in the table's order, X11's last.
@@ -187,6 +190,49 @@ TEST(HelpText, ListsQtsOptionsFromTheTableAndX11sOnlyOnLinux) {
                 if (option.X11Only == x11Only && (onLinux || !x11Only))
                     expected.emplace_back(option.Name);
         EXPECT_EQ(listed, expected);
+    }
+}
+
+// Each list of the help (its lines between two that start in the first column) has one column where every
+// meaning starts: on its entry's line, or on the next below a start too wide for it. A long meaning's further
+// lines start in that column too, and both lists of Qt's options share theirs.
+TEST(HelpText, EveryMeaningAndEachOfItsLinesStartInItsListsColumn) {
+    for (const Platform platform : {Platform::Linux, Platform::Windows}) {
+        const std::vector<std::string> lines = Lines(HelpText(platform));
+        std::vector<std::size_t> columns;
+        std::optional<std::size_t> column;
+        bool meaningDue = false;
+        for (const std::string& line : lines) {
+            if (line.empty() || line.front() != ' ') {
+                if (column)
+                    columns.push_back(*column);
+                column.reset();
+                EXPECT_FALSE(meaningDue) << "an entry without a meaning before: " << line;
+                continue;
+            }
+            std::size_t start = line.find_first_not_of(' ');
+            const std::size_t gap = line.find("  ", start);
+            if (gap != std::string::npos) {
+                // An entry: its start, then its meaning two blanks or more on.
+                EXPECT_FALSE(meaningDue) << "an entry without a meaning before: " << line;
+                start = line.find_first_not_of(' ', gap);
+            } else if (!meaningDue && (!column || start < *column)) {
+                // A start too wide for the column; its meaning comes on the next line.
+                meaningDue = true;
+                continue;
+            }
+            meaningDue = false;
+            if (!column)
+                column = start;
+            EXPECT_EQ(start, *column) << line;
+        }
+        if (column)
+            columns.push_back(*column);
+        // --help's own, Qt's options (and X11's), the exit statuses.
+        ASSERT_EQ(columns.size(), platform == Platform::Linux ? 4u : 3u);
+        if (platform == Platform::Linux) {
+            EXPECT_EQ(columns[1], columns[2]) << "the columns of Qt's options and X11's";
+        }
     }
 }
 
