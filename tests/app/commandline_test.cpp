@@ -140,6 +140,60 @@ TEST(CommandLine, TakesQtsOptionsInQtsFormsAndAnswersOrRefusesTheRest) {
 }
 
 // Each option of the table in every form the table gives it, and none other.
+// Values that Qt takes and then crashes or hangs on are refused before it sees them; Qt reads a geometry as
+// X11 does, and stops at what it cannot read, so what it would not take is let through.
+TEST(CommandLine, RefusesValuesThatQtCannotRunWith) {
+    const std::string tooLarge = "asks for a window larger than Qt can draw: ";
+    const std::string most = "; its width and height can be at most 16384";
+    const std::string notAFile = "' is not a regular file";
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string problem; // empty: the quiz starts, or the help shows
+    } cases[] = {
+        {"the quiz's own size", {"-qwindowgeometry", "582x295+262+146"}, ""},
+        {"the largest", {"-qwindowgeometry", "16384x16384"}, ""},
+        {"a place only, far off", {"-qwindowgeometry", "+99999-99999"}, ""},
+        {"from the bottom right", {"-qwindowgeometry", "600x300-0-0"}, ""},
+        {"nothing Qt reads", {"-qwindowgeometry", "huge"}, ""},
+        {"numbers past an int, which Qt ignores", {"-qwindowgeometry", "99999999999x99999999999"}, ""},
+        {"Qt stops before the large one", {"-qwindowgeometry", "600x300y99999x99999"}, ""},
+        {"too wide and too high",
+         {"-qwindowgeometry", "99999x99999+0+0"},
+         "option '-qwindowgeometry' " + tooLarge + "'99999x99999+0+0'" + most},
+        {"one pixel too wide",
+         {"-qwindowgeometry", "16385x10"},
+         "option '-qwindowgeometry' " + tooLarge + "'16385x10'" + most},
+        {"one pixel too high",
+         {"-qwindowgeometry", "10x16385"},
+         "option '-qwindowgeometry' " + tooLarge + "'10x16385'" + most},
+        {"a height alone",
+         {"-qwindowgeometry", "x99999"},
+         "option '-qwindowgeometry' " + tooLarge + "'x99999'" + most},
+        {"the largest int",
+         {"--qwindowgeometry", "2147483647x1"},
+         "option '-qwindowgeometry' " + tooLarge + "'2147483647x1'" + most},
+        {"X11's alias", {"-geometry", "1x99999"}, "option '-geometry' " + tooLarge + "'1x99999'" + most},
+        {"a style sheet that is missing, which Qt only warns of", {"-stylesheet", "no-such.qss"}, ""},
+#ifndef _WIN32
+        {"a device that never ends",
+         {"-stylesheet", "/dev/zero"},
+         "option '-stylesheet' wants a file to read: '/dev/zero" + notAFile},
+#endif
+        {"a folder, after =", {"--stylesheet=."}, "option '-stylesheet' wants a file to read: '." + notAFile},
+        // The first thing wrong counts, as with the rest of the command line.
+        {"after a request", {"--help", "-qwindowgeometry", "99999x99999"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.Asked, c.problem.empty()
+                                  ? (c.arguments.front() == "--help" ? Request::Help : Request::Run)
+                                  : Request::Wrong)
+            << c.name;
+        EXPECT_EQ(line.Problem, c.problem) << c.name;
+    }
+}
+
 TEST(CommandLine, TakesEachOptionOfTheTableInItsFormsOnItsPlatforms) {
     for (const QtOption& option : QtOptions) {
         const std::string name(option.Name);

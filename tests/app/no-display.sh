@@ -45,6 +45,16 @@ for wrong in --bogus -platform fless.txt --platform -platform=xcb; do
         fail_later "standard error is not one line of problem and the hint: $err"
 done
 
+# Values that Qt would crash or hang on are refused before Qt starts, on a platform that needs no display too.
+run -platform offscreen -qwindowgeometry 99999x99999+0+0
+expect_code 2
+grep -q "^tavrino: option '-qwindowgeometry' asks for a window larger than Qt can draw" <<<"$err" ||
+    fail_later "the geometry is not refused as too large: $err"
+run -platform offscreen -stylesheet /dev/zero
+expect_code 2
+grep -q "^tavrino: option '-stylesheet' wants a file to read" <<<"$err" ||
+    fail_later "a style sheet that never ends is not refused: $err"
+
 if [ -w /dev/full ]; then
     test_name="tavrino --help >/dev/full" code=0
     env -u DISPLAY -u WAYLAND_DISPLAY "$tavrino" --help >/dev/full 2>/dev/null || code=$?
