@@ -15,6 +15,9 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <filesystem>
+#include <fstream>
+
 #include <windows.h>
 #endif
 
@@ -364,6 +367,70 @@ TEST(CommandLineOnWindows, AnswersInAMessageBoxWithTheSameExitStatuses) {
 
     EXPECT_EQ(AnswerInBox({"-platform", "windows"}), std::nullopt);
     EXPECT_EQ(seen.Caption, L"");
+}
+
+// The real program started with no console and its standard streams redirected to files, as "tavrino --help >
+// help.txt" is from a shell that has none: the answer goes to the file, and no box opens (the program would
+// not end while one waited for a click).
+TEST(CommandLineOnWindows, WithoutAConsoleARedirectedAnswerGoesToItsFileAndNoBoxOpens) {
+    const struct {
+        const wchar_t* arguments;
+        DWORD code;
+        std::string out, err;
+    } cases[] = {
+        {L"--help", 0, HelpText(Platform::Windows), ""},
+        {L"--version", 0, VersionText(), ""},
+        {L"--bogus", 2, "",
+         "tavrino: unrecognized option '--bogus'\nTry 'tavrino --help' for more information.\n"},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path outFile = folder / "tavrino-answer-out.txt";
+    const std::filesystem::path errFile = folder / "tavrino-answer-err.txt";
+    const std::wstring program = std::filesystem::path(TAVRINO_PROGRAM).wstring();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(c.arguments).toStdString());
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        const auto opened = [&](const std::filesystem::path& file, DWORD access, DWORD disposition) {
+            return CreateFileW(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                               disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = opened(L"NUL", GENERIC_READ, OPEN_EXISTING);
+        startup.hStdOutput = opened(outFile, GENERIC_WRITE, CREATE_ALWAYS);
+        startup.hStdError = opened(errFile, GENERIC_WRITE, CREATE_ALWAYS);
+        ASSERT_NE(startup.hStdOutput, INVALID_HANDLE_VALUE);
+        ASSERT_NE(startup.hStdError, INVALID_HANDLE_VALUE);
+        std::wstring line = L"\"" + program + L"\" " + c.arguments;
+        PROCESS_INFORMATION child{};
+        const BOOL started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                            DETACHED_PROCESS, nullptr, nullptr, &startup, &child);
+        for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+            CloseHandle(handle);
+        ASSERT_TRUE(started) << "cannot start " TAVRINO_PROGRAM;
+        CloseHandle(child.hThread);
+        if (WaitForSingleObject(child.hProcess, 20000) == WAIT_TIMEOUT) {
+            TerminateProcess(child.hProcess, 99);
+            WaitForSingleObject(child.hProcess, INFINITE);
+            ADD_FAILURE() << "still running after 20 s, as when a box waits for a click";
+        }
+        DWORD status = 99;
+        GetExitCodeProcess(child.hProcess, &status);
+        CloseHandle(child.hProcess);
+        EXPECT_EQ(status, c.code);
+        // The streams are in text mode, which writes each line end as CR LF.
+        const auto written = [](const std::filesystem::path& file) {
+            std::ifstream stream(file, std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+            std::erase(bytes, '\r');
+            return bytes;
+        };
+        EXPECT_EQ(written(outFile), c.out);
+        EXPECT_EQ(written(errFile), c.err);
+    }
+    std::filesystem::remove(outFile);
+    std::filesystem::remove(errFile);
 }
 
 TEST(CommandLineOnWindows, AFileDroppedOnTheIconIsRefusedInABoxThatSaysWhy) {
