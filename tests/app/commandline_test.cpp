@@ -410,10 +410,12 @@ TEST(CommandLineOnWindows, WithoutAConsoleARedirectedAnswerGoesToItsFileAndNoBox
             CloseHandle(handle);
         ASSERT_TRUE(started) << "cannot start " TAVRINO_PROGRAM;
         CloseHandle(child.hThread);
-        if (WaitForSingleObject(child.hProcess, 20000) == WAIT_TIMEOUT) {
+        // It answers within a second; the bound leaves the case's timeout for the report.
+        if (WaitForSingleObject(child.hProcess, 10000) == WAIT_TIMEOUT) {
             TerminateProcess(child.hProcess, 99);
             WaitForSingleObject(child.hProcess, INFINITE);
-            ADD_FAILURE() << "still running after 20 s, as when a box waits for a click";
+            CloseHandle(child.hProcess);
+            FAIL() << "still running after 10 s, as when a box waits for a click";
         }
         DWORD status = 99;
         GetExitCodeProcess(child.hProcess, &status);
