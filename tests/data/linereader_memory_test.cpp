@@ -97,10 +97,10 @@ void SkipLines(LineReader& reader, const std::string& before) {
 TEST_F(LongLine, TakesRoomInAFewStepsAndInProportionToTheLine) {
     const std::string line(LineBytes, 'w');
     const std::string three = line + "\n" + line + "\n" + line + "\n";
-    // Where the line is the rest of the file, the file's size tells its room; elsewhere the room grows
-    // eightfold, so at the last step the old room (under the line) and the new (under eight times it) are
-    // held.
-    const double restOfFile = 1.3;
+    // The room grows eightfold, so at the last step the old room (under the line) and the new are held: the
+    // new is the line's own where the line is the rest of the file, whose size tells it, and under eight
+    // times the line elsewhere.
+    const double restOfFile = 2;
     const double amongOthers = 9;
     const struct {
         const char* name;
