@@ -228,8 +228,19 @@ TEST_F(WindowsFileSource, CrLfLinesReadAsLfLines) {
 TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
     WriteFile("fless.txt", Join(RecordsLines(1, 15), "\n"));
     ASSERT_TRUE(SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_READONLY));
-    const HANDLE guard = CreateFileW(L"fless.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE guard = INVALID_HANDLE_VALUE;
+    // On every way out, a failure's too, so that the scratch directory can go: a read-only file, or one held
+    // open, would stay in the temporary folder, where the installer tests look for anything left behind.
+    const struct Restore {
+        HANDLE& guard;
+        ~Restore() {
+            if (guard != INVALID_HANDLE_VALUE)
+                CloseHandle(guard);
+            SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_NORMAL);
+        }
+    } restore{guard};
+    guard = CreateFileW(L"fless.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(guard, INVALID_HANDLE_VALUE);
     const HANDLE writing = CreateFileW(L"fless.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -239,7 +250,4 @@ TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
     TLuxRivers table;
     ReadRivers(table);
     ExpectSameTable(table, TableOf(1, 15), "a read-only file");
-    CloseHandle(guard);
-    // So that the scratch directory can go.
-    SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_NORMAL);
 }
