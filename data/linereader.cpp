@@ -52,19 +52,23 @@ void LineReader::MakeRoom(std::string& line, std::size_t more) {
 }
 
 std::string_view LineReader::TakeLongLine(std::string& spill) {
-    spill.assign(buffer_.data() + begin_, buffer_.data() + end_);
-    begin_ = end_;
-    while (Available()) {
-        const char* start = buffer_.data() + begin_;
-        const char* stop = buffer_.data() + end_;
-        const char* found = FindLineEnd(start, stop);
-        MakeRoom(spill, static_cast<std::size_t>(found - start));
-        spill.append(start, static_cast<std::size_t>(found - start));
-        begin_ = static_cast<std::size_t>(found - buffer_.data());
-        if (found != stop) {
-            metMark_ = *found == EndOfFileMark;
-            break;
+    try {
+        spill.assign(buffer_.data() + begin_, buffer_.data() + end_);
+        begin_ = end_;
+        while (Available()) {
+            const char* start = buffer_.data() + begin_;
+            const char* stop = buffer_.data() + end_;
+            const char* found = FindLineEnd(start, stop);
+            MakeRoom(spill, static_cast<std::size_t>(found - start));
+            spill.append(start, static_cast<std::size_t>(found - start));
+            begin_ = static_cast<std::size_t>(found - buffer_.data());
+            if (found != stop) {
+                metMark_ = *found == EndOfFileMark;
+                break;
+            }
         }
+    } catch (const std::bad_alloc&) {
+        throw LineOutOfMemory(lastLine_);
     }
     // A line that ended far short of its room gives the rest back, so that a kept line holds at most about
     // twice itself.

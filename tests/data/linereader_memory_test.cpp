@@ -5,13 +5,16 @@
 // and grown in a few steps, not chunk by chunk. A binary of its own, since it replaces the global allocation
 // functions to count what is allocated.
 #include "data/filesource.h"
+#include "data/ioerrors.h"
 #include "data/linereader.h"
+#include "data/rivers.h"
 #include "tests/support/scratchdirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <string>
 #include <utility>
@@ -24,6 +27,8 @@ constexpr std::size_t Header = alignof(std::max_align_t);
 
 struct Counts {
     bool on = false;
+    // While counting, an allocation that would hold more than this fails, as under a cap on memory.
+    std::size_t limit = std::numeric_limits<std::size_t>::max();
     std::size_t live = 0;
     std::size_t peak = 0;
     std::size_t allocations = 0;
@@ -31,6 +36,8 @@ struct Counts {
 Counts counts;
 
 void* allocate(std::size_t size) {
+    if (counts.on && size > counts.limit - std::min(counts.live, counts.limit))
+        throw std::bad_alloc();
     auto* block = static_cast<char*>(std::malloc(size + Header));
     if (block == nullptr)
         throw std::bad_alloc();
@@ -163,6 +170,27 @@ TEST_F(LongLine, AFileOfLongLinesHoldsMemoryInProportionToItself) {
     EXPECT_LE(counts.live, 2 * Lines * Bytes) << "bytes the lines keep";
     EXPECT_LE(counts.peak, 2 * Lines * Bytes + 9 * Bytes) << "bytes held at most";
     source.Close();
+}
+
+// A line that memory cannot hold is told by its number, to the quiz's report as to the checker, whichever
+// read of it fails.
+TEST_F(LongLine, ALineThatMemoryCannotHoldIsToldByItsNumber) {
+    const std::string line(LineBytes, 'w');
+    WriteFile("fless.txt", "\xc3\x84isch\n" + line + "\nL\n");
+    for (const std::size_t limit : {std::size_t(1000), std::size_t(100000), LineBytes / 2}) {
+        SCOPED_TRACE(limit);
+        TLuxRivers table;
+        counts = {.on = true, .limit = limit};
+        try {
+            ReadRivers(table);
+            counts.on = false;
+            ADD_FAILURE() << "read within " << limit << " bytes";
+        } catch (const LineOutOfMemory& error) {
+            counts.on = false;
+            EXPECT_EQ(error.Line, 2);
+            EXPECT_STREQ(error.what(), "line 2 does not fit in memory");
+        }
+    }
 }
 
 } // namespace
