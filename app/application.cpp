@@ -41,14 +41,24 @@ int& WithUnroundedScaleFactor(int& argc) {
 QtMessageHandler qtMessageHandler = nullptr;
 
 // Qt ends with a core dump when, building the application object, it finds no display or no platform plugin.
-// The message it gives first says why; after it, the process ends with a status of its own.
+// Its warnings before say why; its last word, which would have the player reinstall the program, is replaced
+// by the program's own, and the process ends with a status of its own.
 void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (qtMessageHandler)
-        qtMessageHandler(type, context, message);
-    if (type == QtFatalMsg) {
-        std::fflush(nullptr);
-        std::_Exit(NoDisplayExitCode);
+    if (type != QtFatalMsg) {
+        if (qtMessageHandler)
+            qtMessageHandler(type, context, message);
+        return;
     }
+    std::fputs("tavrino: cannot open the window: Qt could not start (no display it can reach, or no platform "
+               "plugin it can load); the lines above say which.\n",
+               stderr);
+    // The one thing of use in Qt's last word, for a plugin named with -platform.
+    constexpr QLatin1StringView Available("Available platform plugins are: ");
+    if (const qsizetype list = message.indexOf(Available); list >= 0)
+        std::fprintf(stderr, "tavrino: the platform plugins there are: %s\n",
+                     message.mid(list + Available.size()).trimmed().toLocal8Bit().constData());
+    std::fflush(nullptr);
+    std::_Exit(NoDisplayExitCode);
 }
 
 int& WhileQtStarts(int& argc) {

@@ -7,13 +7,14 @@
 #include "console/written.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
 #include <QString>
-
-#include <filesystem>
 
 #include <windows.h>
 #endif
@@ -29,6 +30,8 @@ bool OnPlatform(const QtOption& option, Platform platform) {
 struct Match {
     const QtOption* Option = nullptr;
     bool ValueFollows = false;
+    // The value after "=", for an option that takes one there.
+    std::optional<std::string_view> Attached;
 };
 
 // The option that this part of Qt takes from argument, and whether its value is the next argument. Qt strips
@@ -41,9 +44,9 @@ Match Matching(std::string_view argument, QtPart part, Platform platform) {
             continue;
         const std::string_view rest = argument.substr(option.Name.size());
         if (rest.empty())
-            return {&option, !option.Value.empty()};
+            return {&option, !option.Value.empty(), std::nullopt};
         if (option.WithEquals && rest.starts_with('='))
-            return {&option, false};
+            return {&option, false, rest.substr(1)};
     }
     return {};
 }
@@ -67,6 +70,59 @@ std::string Quoted(std::string_view argument) {
     return quoted;
 }
 
+// The width and height that Qt takes from a geometry. It reads it token by token, as X11's XParseGeometry
+// does: a number after "x" (or at the start) is the width, then the height, one after "+" or "-" an offset;
+// it stops at the first token it cannot read, a number beyond an int included, and leaves the rest.
+std::pair<long long, long long> GeometrySize(std::string_view geometry) {
+    long long width = -1, height = -1;
+    std::size_t at = 0;
+    for (int token = 0; token < 4 && at < geometry.size(); ++token) {
+        char op = geometry[at];
+        if (op == '+' || op == '-' || op == 'x')
+            ++at;
+        else if (op >= '0' && op <= '9')
+            op = 'x';
+        else
+            break;
+        const std::size_t digits = at;
+        long long value = 0;
+        for (; at < geometry.size() && geometry[at] >= '0' && geometry[at] <= '9'; ++at)
+            if (value <= std::numeric_limits<int>::max())
+                value = value * 10 + (geometry[at] - '0');
+        if (at == digits || value > std::numeric_limits<int>::max())
+            break;
+        // An offset is read past: a place does not make the window's picture larger.
+        if (op == 'x')
+            (width >= 0 ? height : width) = value;
+    }
+    return {width, height};
+}
+
+// What is wrong with the value of an option, for Qt to run with it; nothing when it will do.
+std::optional<std::string> ValueProblem(const QtOption& option, std::string_view value) {
+    switch (option.Checked) {
+    case QtValue::Any:
+        break;
+    case QtValue::Geometry: {
+        const auto [width, height] = GeometrySize(value);
+        if (std::max(width, height) > LongestWindowSide)
+            return "option " + Quoted(option.Name) +
+                   " asks for a window larger than Qt can draw: " + Quoted(value) +
+                   "; its width and height can be at most " + std::to_string(LongestWindowSide);
+        break;
+    }
+    case QtValue::File: {
+        std::error_code error;
+        const auto status = std::filesystem::status(std::filesystem::path(value), error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return "option " + Quoted(option.Name) + " wants a file to read: " + Quoted(value) +
+                   " is not a regular file";
+        break;
+    }
+    }
+    return std::nullopt;
+}
+
 constexpr std::string_view Usage = R"(Usage: tavrino [OPTION]...
 Opens the quiz "D'Flëss zu Lëtzebuerg": fifteen questions on fifteen rivers of
 Luxembourg, in Luxembourgish. The facts about the rivers are read from fless.txt
@@ -79,12 +135,16 @@ Qt's options, with one dash or two:
 )";
 
 // One entry of a list in the help: its start, and its meaning from column indent on. Lines stay within 80
-// columns; a longer meaning goes on under its own start, and a start too wide for its column puts the meaning
-// two blanks after it.
+// columns; a longer meaning goes on in its column on the lines below, and a start too wide for its column
+// stands on a line of its own, with the meaning in its column below it.
 std::string Entry(std::string line, std::string_view meaning, std::size_t indent) {
     constexpr std::size_t Width = 80;
-    line.resize(std::max(line.size() + 2, indent), ' ');
     std::string text;
+    if (line.size() + 2 > indent) {
+        text = line + '\n';
+        line.clear();
+    }
+    line.resize(indent, ' ');
     while (!meaning.empty()) {
         std::size_t take = meaning.size();
         if (line.size() + take > Width) {
@@ -160,6 +220,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, Platform platform
     // whole, even one that looks like an option.
     std::vector<bool> takenByQt(arguments.size());
     std::size_t lacksValue = arguments.size();
+    // The problem of an option's value, by the place of the option.
+    std::vector<std::optional<std::string>> badValue(arguments.size());
     for (const QtPart part : {QtPart::Platform, QtPart::Xcb, QtPart::Core, QtPart::Gui, QtPart::Widgets}) {
         for (std::size_t i = 1; i < arguments.size(); ++i) {
             if (takenByQt[i] || !std::string_view(arguments[i]).starts_with('-'))
@@ -168,6 +230,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, Platform platform
             if (!match.Option)
                 continue;
             takenByQt[i] = true;
+            if (match.Attached)
+                badValue[i] = ValueProblem(*match.Option, *match.Attached);
             if (!match.ValueFollows)
                 continue;
             std::size_t value = i + 1;
@@ -175,8 +239,10 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, Platform platform
                 ++value;
             if (value == arguments.size())
                 lacksValue = std::min(lacksValue, i);
-            else
+            else {
                 takenByQt[value] = true;
+                badValue[i] = ValueProblem(*match.Option, arguments[value]);
+            }
             i = value;
         }
     }
@@ -186,6 +252,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, Platform platform
         const std::string_view argument = arguments[i];
         if (i == lacksValue)
             return Wrong("option " + Quoted(argument) + " requires an argument");
+        if (badValue[i])
+            return Wrong(*badValue[i]);
         if (takenByQt[i])
             continue;
         if (!options || !argument.starts_with('-') || argument == "-")

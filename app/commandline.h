@@ -24,6 +24,21 @@ inline constexpr Platform ThisPlatform = Platform::Linux;
 // QApplication. Each part reads what the parts before it left, so the order decides which argument is whose.
 enum class QtPart { Platform, Xcb, Core, Gui, Widgets };
 
+// What a value must be for Qt to run with it; a value Qt cannot take without crashing or hanging is refused.
+enum class QtValue {
+    Any,
+    // A window's size and place, which Qt takes as X11 does ("600x300+10-20"): no side longer than
+    // LongestWindowSide, which Qt could not draw without a picture of the whole window in memory.
+    Geometry,
+    // A file that Qt reads whole: one that exists must be a regular file, not a FIFO or a device that never
+    // ends.
+    File,
+};
+
+// The longest side of a window that Qt is let draw: twice the widest screens, whose window already takes a
+// picture of 1 GiB.
+inline constexpr int LongestWindowSide = 16384;
+
 // One option that Qt 6 takes out of argv itself, with one dash or two. --help lists them from QtOptions.
 struct QtOption {
     std::string_view Name;
@@ -34,6 +49,7 @@ struct QtOption {
     bool X11Only;
     QtPart Part;
     std::string_view Meaning;
+    QtValue Checked = QtValue::Any;
 };
 
 inline constexpr std::array QtOptions{
@@ -44,14 +60,14 @@ inline constexpr std::array QtOptions{
     QtOption{"-platformtheme", "NAME", false, false, QtPart::Platform, "the platform theme"},
     QtOption{"-plugin", "NAME", false, false, QtPart::Gui, "load the input plugin NAME"},
     QtOption{"-qwindowgeometry", "GEOMETRY", false, false, QtPart::Platform,
-             "the window's place and size, as WIDTHxHEIGHT+X+Y"},
+             "the window's place and size, as WIDTHxHEIGHT+X+Y", QtValue::Geometry},
     QtOption{"-qwindowtitle", "TITLE", false, false, QtPart::Platform, "the window's title"},
     QtOption{"-qwindowicon", "ICON", false, false, QtPart::Platform,
              "the window's icon: a picture file by its absolute path, else the theme's icon of that name"},
     QtOption{"-reverse", "", false, false, QtPart::Gui, "lay the window out from right to left"},
     QtOption{"-session", "NAME", false, false, QtPart::Gui, "the session to restore"},
     QtOption{"-style", "NAME", true, false, QtPart::Gui, "the widget style, such as Fusion or Windows"},
-    QtOption{"-stylesheet", "FILE", true, false, QtPart::Widgets, "the style sheet to apply"},
+    QtOption{"-stylesheet", "FILE", true, false, QtPart::Widgets, "the style sheet to apply", QtValue::File},
     QtOption{"-widgetcount", "", false, false, QtPart::Widgets, "at the end, say how many widgets were left"},
     QtOption{"-testability", "", false, false, QtPart::Gui, "load Qt's testability plugin"},
     QtOption{"-qmljsdebugger", "VALUE", true, false, QtPart::Core,
@@ -59,7 +75,8 @@ inline constexpr std::array QtOptions{
     QtOption{"-qdebug", "", false, false, QtPart::Widgets, "obsolete; does nothing"},
     QtOption{"-qdevel", "", false, false, QtPart::Widgets, "obsolete; does nothing"},
     QtOption{"-display", "DISPLAY", false, true, QtPart::Xcb, "the X display to use instead of $DISPLAY"},
-    QtOption{"-geometry", "GEOMETRY", false, true, QtPart::Platform, "the same as -qwindowgeometry"},
+    QtOption{"-geometry", "GEOMETRY", false, true, QtPart::Platform, "the same as -qwindowgeometry",
+             QtValue::Geometry},
     QtOption{"-title", "TITLE", false, true, QtPart::Platform, "the same as -qwindowtitle"},
     QtOption{"-icon", "ICON", false, true, QtPart::Platform, "the same as -qwindowicon"},
     QtOption{"-name", "NAME", false, true, QtPart::Xcb, "the instance name in the window's class"},

@@ -267,6 +267,21 @@ row "bButtonClick, offscreen window, ns" "$(printf '%.0f' "$window_click")" "in-
 row "  slot and repaint, ns" "$(printf '%.0f' "$repainted_click")" "in-memory controls" \
     "$(printf '%.0f' "$memory_click")" "$(ratio "$repainted_click" "$memory_click")" "" ""
 
+# --- Judging a long value --------------------------------------------------------------------------
+echo "Judging long values: benchmarks ..." >&2
+mkdir "$work/judge"
+QT_QPA_PLATFORM=offscreen "$judge_bench_program" "$root/resources/fless.txt" "$work/judge" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
+    --benchmark_out="$work/judge.json" --benchmark_out_format=json >/dev/null 2>"$work/judge.log" ||
+    fail "judge_bench failed: $(tail -n 5 "$work/judge.log")"
+judge_1k=$(bench_value "$work/judge.json" Judge/1KiB/real_time)
+for length in 1KiB 1MiB 10MiB; do
+    judge=$(bench_value "$work/judge.json" "Judge/$length/real_time")
+    row "Judging a $length value, ms" "$(ms "$judge")" "a 1 KiB value" "$(ms "$judge_1k")" \
+        "$(ratio "$judge" "$judge_1k")" "" ""
+done
+rm -rf "$work/judge"
+
 # --- The table --------------------------------------------------------------------------------------
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs ($(grep -m 1 '^model name' /proc/cpuinfo | cut -d: -f2- |

@@ -69,7 +69,8 @@ namespace {
 }
 
 // A FIFO's open would wait for a writer, forever if none comes. Opened without waiting, it reads as an empty
-// file while no writer has it open; reads then wait for data as on any pipe.
+// file while no writer has it open. The flag changes nothing for a regular file, so it is cleared only when a
+// read would wait (Read), which spares every ordinary open two system calls.
 int OpenReadOnly(const std::filesystem::path& name) {
     int descriptor;
     do
@@ -77,13 +78,14 @@ int OpenReadOnly(const std::filesystem::path& name) {
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         ThrowErrno();
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        throw InOutError(IoErrorCodeFromErrno(error));
-    }
     return descriptor;
+}
+
+// From now on reads on the descriptor wait for data, as on any pipe.
+void ReadWaiting(int descriptor) {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        ThrowErrno();
 }
 } // namespace
 
@@ -97,12 +99,14 @@ FileSource::~FileSource() {
 std::size_t FileSource::Read(std::span<char> buffer) {
     const std::size_t wanted = std::min<std::size_t>(buffer.size(), SSIZE_MAX);
     ssize_t got;
-    // An interrupted read has transferred nothing; asking again is not a retry of a failure.
-    do
-        got = ::read(descriptor_, buffer.data(), wanted);
-    while (got < 0 && errno == EINTR);
-    if (got < 0)
-        ThrowErrno();
+    // An interrupted read has transferred nothing, nor has one that would have waited: asking again, once
+    // reads wait, is not a retry of a failure.
+    while ((got = ::read(descriptor_, buffer.data(), wanted)) < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            ReadWaiting(descriptor_);
+        else if (errno != EINTR)
+            ThrowErrno();
+    }
     delivered_ += static_cast<std::uint64_t>(got);
     return static_cast<std::size_t>(got);
 }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,19 @@ struct ReadFailure {
     std::uint64_t Offset;
 };
 
+// A line too long for the memory there is, such as one of a file without line ends that never ends: the input
+// cannot be read. Still a std::bad_alloc, for those who catch that, and one that names the true line.
+class LineOutOfMemory : public std::bad_alloc {
+public:
+    explicit LineOutOfMemory(long long line)
+        : Line(line), message_("line " + std::to_string(line) + " does not fit in memory") {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    long long Line;
+
+private:
+    std::string message_;
+};
+
 // Splits a byte source into lines by the data file's own rules, which no library follows: a line ends at
 // LF, CR or CR LF (so LF CR is two ends), and byte 26 ends the input for good. This is the one place that
 // knows those bytes. Reads in chunks, so a line may be of any length and nothing past the last line asked
@@ -53,8 +67,9 @@ public:
     }
 
     // The bytes up to the next line end, byte 26 or the end of the input, or nothing when the input was
-    // already at its end. They are a view into the reader's buffer, valid until it reads again, or, for a
-    // line that runs past the buffer, into spill, which is then replaced.
+    // already at its end; LineOutOfMemory when memory cannot hold them. They are a view into the reader's
+    // buffer, valid until it reads again, or, for a line that runs past the buffer, into spill, which is then
+    // replaced.
     std::optional<std::string_view> TakeLine(std::string& spill) {
         if (AtEnd())
             return std::nullopt;
@@ -142,12 +157,13 @@ private:
     LineEnd SkipOtherLineEnd();
     // The rest of TakeLine, for a line that runs past the buffer: gathered into spill.
     std::string_view TakeLongLine(std::string& spill);
+    void MakeRoom(std::string& line, std::size_t more);
+    static constexpr std::size_t RoomGrowth = 8;
 
     // At least one unread byte is in the buffer; refills it from the source when it is used up.
     bool Available() { return begin_ < end_ || Refill(); }
     bool Refill();
     std::uint64_t Offset() const { return consumed_ + begin_; }
-    void ReserveRest(std::string& line);
 
     ByteSource& source_;
     static constexpr std::size_t ChunkSize = 16384;

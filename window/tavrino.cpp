@@ -21,9 +21,11 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The picture lives in a static library, whose unreferenced objects the linker would drop.
 static void initFlagResource() {
@@ -58,6 +60,24 @@ QString fromUtf8(const std::string& text) {
 
 std::string toUtf8(const QString& text) {
     return text.toUtf8().toStdString();
+}
+
+// What a field that the quiz writes shows of a text: all of it, or, when it has more characters than the
+// field has pixels of room, which no narrowing would show, their start and an ellipsis. Only that much is
+// converted, measured and laid out, so that a value of megabytes costs what a line of the field does.
+QString shownText(const std::string& text, int room) {
+    const auto most = static_cast<std::size_t>(std::max(room, 1));
+    // No character takes more than four bytes, so these hold the most characters shown and one more.
+    const std::string_view start = std::string_view(text).substr(0, 4 * (most + 1));
+    QString shown = QString::fromUtf8(start.data(), qsizetype(start.size()));
+    if (start.size() == text.size() && shown.size() <= qsizetype(most))
+        return shown;
+    qsizetype kept = qsizetype(most) - 1;
+    // The first characters are whole: a sequence cut off by the slice lies past them. A pair of UTF-16 halves
+    // is not split either.
+    if (kept > 0 && shown.at(kept - 1).isHighSurrogate())
+        --kept;
+    return shown.left(kept) + QChar(0x2026);
 }
 
 void fitTitle(QLabel* title) {
@@ -192,10 +212,14 @@ QMenu* TfTavrino::menu(Menu which) const {
 
 void TfTavrino::SetText(TextControl control, const std::string& text) {
     QLineEdit* edit = field(control);
-    const QString shown = fromUtf8(text);
     // The answer box holds what the player types, which may scroll; what the quiz shows must fit.
-    if (control != TextControl::cbAnswer)
-        FitText(edit, shown, TextRoom(edit));
+    if (control == TextControl::cbAnswer) {
+        edit->setText(fromUtf8(text));
+        return;
+    }
+    const int room = TextRoom(edit);
+    const QString shown = shownText(text, room);
+    FitText(edit, shown, room);
     edit->setText(shown);
 }
 
@@ -364,7 +388,8 @@ void TfTavrino::Asked(const std::string& river, int32_t number) {
 }
 
 void TfTavrino::Judged(const Judgement& judgement) {
-    QStringList news{fromUtf8(JudgementText(judgement.Right, judgement.Expected))};
+    // As the field shows it, so that a screen reader is not handed megabytes either.
+    QStringList news{shownText(JudgementText(judgement.Right, judgement.Expected), TextRoom(ui->edEval))};
     // The count is not shown until the first right answer.
     if (judgement.CorrectCount > 0)
         news << ui->Label3->text() + ' ' + QString::number(judgement.CorrectCount);

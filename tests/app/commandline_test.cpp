@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <iterator>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <filesystem>
+#include <fstream>
+
 #include <windows.h>
 #endif
 
@@ -139,6 +143,60 @@ TEST(CommandLine, TakesQtsOptionsInQtsFormsAndAnswersOrRefusesTheRest) {
 }
 
 // Each option of the table in every form the table gives it, and none other.
+// Values that Qt takes and then crashes or hangs on are refused before it sees them; Qt reads a geometry as
+// X11 does, and stops at what it cannot read, so what it would not take is let through.
+TEST(CommandLine, RefusesValuesThatQtCannotRunWith) {
+    const std::string tooLarge = "asks for a window larger than Qt can draw: ";
+    const std::string most = "; its width and height can be at most 16384";
+    const std::string notAFile = "' is not a regular file";
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string problem; // empty: the quiz starts, or the help shows
+    } cases[] = {
+        {"the quiz's own size", {"-qwindowgeometry", "582x295+262+146"}, ""},
+        {"the largest", {"-qwindowgeometry", "16384x16384"}, ""},
+        {"a place only, far off", {"-qwindowgeometry", "+99999-99999"}, ""},
+        {"from the bottom right", {"-qwindowgeometry", "600x300-0-0"}, ""},
+        {"nothing Qt reads", {"-qwindowgeometry", "huge"}, ""},
+        {"numbers past an int, which Qt ignores", {"-qwindowgeometry", "99999999999x99999999999"}, ""},
+        {"Qt stops before the large one", {"-qwindowgeometry", "600x300y99999x99999"}, ""},
+        {"too wide and too high",
+         {"-qwindowgeometry", "99999x99999+0+0"},
+         "option '-qwindowgeometry' " + tooLarge + "'99999x99999+0+0'" + most},
+        {"one pixel too wide",
+         {"-qwindowgeometry", "16385x10"},
+         "option '-qwindowgeometry' " + tooLarge + "'16385x10'" + most},
+        {"one pixel too high",
+         {"-qwindowgeometry", "10x16385"},
+         "option '-qwindowgeometry' " + tooLarge + "'10x16385'" + most},
+        {"a height alone",
+         {"-qwindowgeometry", "x99999"},
+         "option '-qwindowgeometry' " + tooLarge + "'x99999'" + most},
+        {"the largest int",
+         {"--qwindowgeometry", "2147483647x1"},
+         "option '-qwindowgeometry' " + tooLarge + "'2147483647x1'" + most},
+        {"X11's alias", {"-geometry", "1x99999"}, "option '-geometry' " + tooLarge + "'1x99999'" + most},
+        {"a style sheet that is missing, which Qt only warns of", {"-stylesheet", "no-such.qss"}, ""},
+#ifndef _WIN32
+        {"a device that never ends",
+         {"-stylesheet", "/dev/zero"},
+         "option '-stylesheet' wants a file to read: '/dev/zero" + notAFile},
+#endif
+        {"a folder, after =", {"--stylesheet=."}, "option '-stylesheet' wants a file to read: '." + notAFile},
+        // The first thing wrong counts, as with the rest of the command line.
+        {"after a request", {"--help", "-qwindowgeometry", "99999x99999"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.Asked, c.problem.empty()
+                                  ? (c.arguments.front() == "--help" ? Request::Help : Request::Run)
+                                  : Request::Wrong)
+            << c.name;
+        EXPECT_EQ(line.Problem, c.problem) << c.name;
+    }
+}
+
 TEST(CommandLine, TakesEachOptionOfTheTableInItsFormsOnItsPlatforms) {
     for (const QtOption& option : QtOptions) {
         const std::string name(option.Name);
@@ -176,8 +234,10 @@ TEST(HelpText, ListsQtsOptionsFromTheTableAndX11sOnlyOnLinux) {
                 forms += " " + std::string(option->Value);
             if (option->WithEquals)
                 forms += ", " + std::string(option->Name) + "=" + std::string(option->Value);
-            EXPECT_TRUE(line.starts_with(forms + "  ")) << "'" << forms << "' in: " << line;
-            EXPECT_NE(line.find(option->Meaning.substr(0, 10)), std::string::npos) << line;
+            // The meaning follows two blanks on, or starts on the next line below a start too wide.
+            EXPECT_TRUE(line.starts_with(forms + "  ") || line == forms) << "'" << forms << "' in: " << line;
+            const std::string& meaning = line == forms ? *std::next(&line) : line;
+            EXPECT_NE(meaning.find(option->Meaning.substr(0, 10)), std::string::npos) << line;
         }
         EXPECT_EQ(x11Section, onLinux);
         // Every option of the platform, in the table's order, X11's last.
@@ -187,6 +247,49 @@ TEST(HelpText, ListsQtsOptionsFromTheTableAndX11sOnlyOnLinux) {
                 if (option.X11Only == x11Only && (onLinux || !x11Only))
                     expected.emplace_back(option.Name);
         EXPECT_EQ(listed, expected);
+    }
+}
+
+// Each list of the help (its lines between two that start in the first column) has one column where every
+// meaning starts: on its entry's line, or on the next below a start too wide for it. A long meaning's further
+// lines start in that column too, and both lists of Qt's options share theirs.
+TEST(HelpText, EveryMeaningAndEachOfItsLinesStartInItsListsColumn) {
+    for (const Platform platform : {Platform::Linux, Platform::Windows}) {
+        const std::vector<std::string> lines = Lines(HelpText(platform));
+        std::vector<std::size_t> columns;
+        std::optional<std::size_t> column;
+        bool meaningDue = false;
+        for (const std::string& line : lines) {
+            if (line.empty() || line.front() != ' ') {
+                if (column)
+                    columns.push_back(*column);
+                column.reset();
+                EXPECT_FALSE(meaningDue) << "an entry without a meaning before: " << line;
+                continue;
+            }
+            std::size_t start = line.find_first_not_of(' ');
+            const std::size_t gap = line.find("  ", start);
+            if (gap != std::string::npos) {
+                // An entry: its start, then its meaning two blanks or more on.
+                EXPECT_FALSE(meaningDue) << "an entry without a meaning before: " << line;
+                start = line.find_first_not_of(' ', gap);
+            } else if (!meaningDue && (!column || start < *column)) {
+                // A start too wide for the column; its meaning comes on the next line.
+                meaningDue = true;
+                continue;
+            }
+            meaningDue = false;
+            if (!column)
+                column = start;
+            EXPECT_EQ(start, *column) << line;
+        }
+        if (column)
+            columns.push_back(*column);
+        // --help's own, Qt's options (and X11's), the exit statuses.
+        ASSERT_EQ(columns.size(), platform == Platform::Linux ? 4u : 3u);
+        if (platform == Platform::Linux) {
+            EXPECT_EQ(columns[1], columns[2]) << "the columns of Qt's options and X11's";
+        }
     }
 }
 
@@ -264,6 +367,72 @@ TEST(CommandLineOnWindows, AnswersInAMessageBoxWithTheSameExitStatuses) {
 
     EXPECT_EQ(AnswerInBox({"-platform", "windows"}), std::nullopt);
     EXPECT_EQ(seen.Caption, L"");
+}
+
+// The real program started with no console and its standard streams redirected to files, as "tavrino --help >
+// help.txt" is from a shell that has none: the answer goes to the file, and no box opens (the program would
+// not end while one waited for a click).
+TEST(CommandLineOnWindows, WithoutAConsoleARedirectedAnswerGoesToItsFileAndNoBoxOpens) {
+    const struct {
+        const wchar_t* arguments;
+        DWORD code;
+        std::string out, err;
+    } cases[] = {
+        {L"--help", 0, HelpText(Platform::Windows), ""},
+        {L"--version", 0, VersionText(), ""},
+        {L"--bogus", 2, "",
+         "tavrino: unrecognized option '--bogus'\nTry 'tavrino --help' for more information.\n"},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path outFile = folder / "tavrino-answer-out.txt";
+    const std::filesystem::path errFile = folder / "tavrino-answer-err.txt";
+    const std::wstring program = std::filesystem::path(TAVRINO_PROGRAM).wstring();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(c.arguments).toStdString());
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        const auto opened = [&](const std::filesystem::path& file, DWORD access, DWORD disposition) {
+            return CreateFileW(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                               disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = opened(L"NUL", GENERIC_READ, OPEN_EXISTING);
+        startup.hStdOutput = opened(outFile, GENERIC_WRITE, CREATE_ALWAYS);
+        startup.hStdError = opened(errFile, GENERIC_WRITE, CREATE_ALWAYS);
+        ASSERT_NE(startup.hStdOutput, INVALID_HANDLE_VALUE);
+        ASSERT_NE(startup.hStdError, INVALID_HANDLE_VALUE);
+        std::wstring line = L"\"" + program + L"\" " + c.arguments;
+        PROCESS_INFORMATION child{};
+        const BOOL started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                            DETACHED_PROCESS, nullptr, nullptr, &startup, &child);
+        for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+            CloseHandle(handle);
+        ASSERT_TRUE(started) << "cannot start " TAVRINO_PROGRAM;
+        CloseHandle(child.hThread);
+        // It answers within a second; the bound leaves the case's timeout for the report.
+        if (WaitForSingleObject(child.hProcess, 10000) == WAIT_TIMEOUT) {
+            TerminateProcess(child.hProcess, 99);
+            WaitForSingleObject(child.hProcess, INFINITE);
+            CloseHandle(child.hProcess);
+            FAIL() << "still running after 10 s, as when a box waits for a click";
+        }
+        DWORD status = 99;
+        GetExitCodeProcess(child.hProcess, &status);
+        CloseHandle(child.hProcess);
+        EXPECT_EQ(status, c.code);
+        // The streams are in text mode, which writes each line end as CR LF.
+        const auto written = [](const std::filesystem::path& file) {
+            std::ifstream stream(file, std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+            std::erase(bytes, '\r');
+            return bytes;
+        };
+        EXPECT_EQ(written(outFile), c.out);
+        EXPECT_EQ(written(errFile), c.err);
+    }
+    std::filesystem::remove(outFile);
+    std::filesystem::remove(errFile);
 }
 
 TEST(CommandLineOnWindows, AFileDroppedOnTheIconIsRefusedInABoxThatSaysWhy) {

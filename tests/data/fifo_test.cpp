@@ -58,20 +58,24 @@ TEST_F(Fifo, WithoutAWriterItReadsAsAnEmptyFile) {
     EXPECT_EQ(ReadWithin("fless.txt"), "");
 }
 
-TEST_F(Fifo, WithAWriterItReadsWhatIsWritten) {
+TEST_F(Fifo, WithAWriterItReadsWhatIsWrittenAndWaitsForWhatComesLater) {
     ASSERT_EQ(::mkfifo("fless.txt", 0600), 0);
     // Opened for reading and writing, the writer's end is there at once, before the reader's.
     const int writer = ::open("fless.txt", O_RDWR);
     ASSERT_GE(writer, 0);
-    const std::string bytes = "Alzette\r\nL\n";
-    ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    // The reader waits for the end of the input, which comes when the writer goes.
-    std::thread closing([writer] {
+    const std::string first = "Alzette\r\n";
+    const std::string later = "L\n";
+    ASSERT_EQ(::write(writer, first.data(), first.size()), ssize_t(first.size()));
+    // The reader finds the pipe empty after the first bytes, and must wait for the rest rather than fail or
+    // take it for the end; the end of the input comes when the writer goes.
+    std::thread writing([writer, &later] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        [[maybe_unused]] const ssize_t written = ::write(writer, later.data(), later.size());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ::close(writer);
     });
-    EXPECT_EQ(ReadWithin("fless.txt"), bytes);
-    closing.join();
+    EXPECT_EQ(ReadWithin("fless.txt"), first + later);
+    writing.join();
 }
 
 } // namespace

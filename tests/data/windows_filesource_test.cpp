@@ -72,7 +72,9 @@ TEST_F(WindowsFileSource, AnotherHandleDecidesBySharingWhetherTheQuizMayRead) {
         {GENERIC_WRITE, FILE_SHARE_READ, 5, "a writer that shares reading"},
         {GENERIC_READ, 0, 5, "a reader that shares nothing"},
         {GENERIC_READ, FILE_SHARE_READ, 0, "a reader that shares reading"},
-        {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, 0, "a reader that shares everything"},
+        {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, 0, "a reader that shares writing too"},
+        {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0,
+         "a reader that shares everything"},
     };
     for (const auto& c : cases) {
         const HANDLE other = CreateFileW(L"fless.txt", c.access, c.share, nullptr, OPEN_EXISTING,
@@ -166,13 +168,27 @@ TEST_F(WindowsFileSource, AnotherProcessWritingTheFileIsASharingViolationAndAcce
     EXPECT_EQ(ReadError().ErrorCode, 0) << "the file reads again once the writer is gone";
 }
 
+// Another program that has the file open to read it, as an editor or a viewer has, sharing it for reading at
+// least: the quiz reads the file all the same, each time, and the other program's handle stays good.
 TEST_F(WindowsFileSource, AnotherProcessReadingWithSharingLetsTheQuizRead) {
     WriteFile("fless.txt", Join(RecordsLines(1, 15), "\n"));
-    HoldingProcess reader("read", "read");
-    ASSERT_EQ(reader.FirstLine(), "held");
-    TLuxRivers table;
-    ReadRivers(table);
-    ExpectSameTable(table, TableOf(1, 15), "while another process reads");
+    for (const char* share : {"read", "readwrite", "all"}) {
+        SCOPED_TRACE(share);
+        HoldingProcess reader("read", share);
+        ASSERT_EQ(reader.FirstLine(), "held");
+        for (int time = 1; time <= 2; ++time) {
+            TLuxRivers table;
+            try {
+                ReadRivers(table);
+            } catch (const EInOutError& error) {
+                ADD_FAILURE() << "reading failed while another process reads: " << error.what()
+                              << " (error code " << error.ErrorCode << ")";
+                continue;
+            }
+            ExpectSameTable(table, TableOf(1, 15), "while another process reads");
+        }
+        EXPECT_EQ(reader.Release(), 0u);
+    }
 }
 
 TEST_F(WindowsFileSource, TheQuizsOwnOpeningLetsOthersReadButNotWrite) {
@@ -212,8 +228,19 @@ TEST_F(WindowsFileSource, CrLfLinesReadAsLfLines) {
 TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
     WriteFile("fless.txt", Join(RecordsLines(1, 15), "\n"));
     ASSERT_TRUE(SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_READONLY));
-    const HANDLE guard = CreateFileW(L"fless.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE guard = INVALID_HANDLE_VALUE;
+    // On every way out, a failure's too, so that the scratch directory can go: a read-only file, or one held
+    // open, would stay in the temporary folder, where the installer tests look for anything left behind.
+    const struct Restore {
+        HANDLE& guard;
+        ~Restore() {
+            if (guard != INVALID_HANDLE_VALUE)
+                CloseHandle(guard);
+            SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_NORMAL);
+        }
+    } restore{guard};
+    guard = CreateFileW(L"fless.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(guard, INVALID_HANDLE_VALUE);
     const HANDLE writing = CreateFileW(L"fless.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -223,7 +250,4 @@ TEST_F(WindowsFileSource, AReadOnlyFileLoads) {
     TLuxRivers table;
     ReadRivers(table);
     ExpectSameTable(table, TableOf(1, 15), "a read-only file");
-    CloseHandle(guard);
-    // So that the scratch directory can go.
-    SetFileAttributesW(L"fless.txt", FILE_ATTRIBUTE_NORMAL);
 }

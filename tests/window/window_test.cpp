@@ -600,7 +600,9 @@ TEST_F(QuizWindowTest, NoMenuItemRunsWhileTheEndOfQuizBoxIsOpen) {
     EXPECT_EQ(text("edQuestion"), "1");
 }
 
-// A value longer than a line edit holds by default, 32,767 characters, is shown whole and matched whole.
+// A value longer than a line edit holds by default, 32,767 characters, is matched whole. The judgement shows
+// its start, as much as the field could ever show, and a screen reader hears what the field shows, so that
+// neither costs more than the field does (bench/judge_bench).
 class LongValue : public QuizWindowTest {
 protected:
     static QString Value() { return QString(40000, 'w'); }
@@ -614,23 +616,38 @@ protected:
         }
         return file;
     }
+    QString announced() const {
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+                return child->accessibleName();
+        return {};
+    }
 };
 
-TEST_F(LongValue, IsShownWholeAndMatchedWhole) {
+TEST_F(LongValue, IsMatchedWholeAndShownFromItsStartAsFarAsTheFieldCanShow) {
     chooseMenuItem("mQuestions", "mQuestions2");
     chooseMenuItem("mAnswers", "mAnswers2");
     QLineEdit* answer = control<QComboBox>("cbAnswer")->lineEdit();
-    const QString answers[] = {Value() + "x", Value()};
-    const QString judgements[] = {"Falsch! Richteg = " + Value(), "Richteg!"};
-    for (int question = 0; question < 2; ++question) {
+    QLineEdit* judgement = control<QLineEdit>("edEval");
+    // The wrong answer first, then the right one.
+    for (const QString& typed : {Value() + "x", Value()}) {
         clickButton();
         // Pasted whole, as typing 40,000 letters would take long.
         answer->selectAll();
-        answer->insert(answers[question]);
-        EXPECT_EQ(answerText().size(), answers[question].size());
+        answer->insert(typed);
+        EXPECT_EQ(answerText().size(), typed.size());
         clickButton();
         // Compared, not printed: a failure would print 40,000 letters.
-        EXPECT_TRUE(text("edEval") == judgements[question])
-            << text("edEval").size() << " characters, " << text("edEval").left(30).toStdString();
+        if (typed == Value()) {
+            EXPECT_EQ(text("edEval"), "Richteg!");
+            continue;
+        }
+        const QString shown = text("edEval");
+        EXPECT_TRUE(shown.startsWith("Falsch! Richteg = www")) << shown.left(30).toStdString();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "the cut is not marked";
+        // No narrowing shows a character in less than a pixel.
+        EXPECT_GT(shown.size(), judgement->width() / 4) << "cut far shorter than the field can show";
+        EXPECT_LE(shown.size(), judgement->width()) << "more than the field can show";
+        EXPECT_TRUE(announced().startsWith(shown + ", ")) << announced().left(30).toStdString();
     }
 }
