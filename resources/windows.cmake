@@ -53,16 +53,17 @@ foreach(folder IN LISTS plugin_folders)
     install(FILES ${plugins_${folder}} DESTINATION ${TAVRINO_INSTALL_BINDIR}/${folder})
 endforeach()
 
-# The program folder the packages ship, stripped: `cmake --build BUILD --target tavrino_program_folder` lays it
-# out in BUILD/package/Tavrino.
+include(signing.cmake)
+
+# The program folder the packages ship, stripped and, with a certificate, signed: `cmake --build BUILD --target
+# tavrino_program_folder` lays it out in BUILD/package/Tavrino.
 set(TAVRINO_PROGRAM_FOLDER ${PROJECT_BINARY_DIR}/package/Tavrino)
 add_custom_target(tavrino_program_folder
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DSTRIP=${CMAKE_STRIP}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/stage.cmake
+        "-DSIGN=${TAVRINO_SIGN_COMMAND}" -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/stage.cmake
     COMMENT "Laying out the stripped program folder in ${TAVRINO_PROGRAM_FOLDER}" VERBATIM)
 add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
 
-include(signing.cmake)
 include(msi/msi.cmake)
 
 # The installer, tavrino-VERSION-win64.exe, made by `cmake --build BUILD --target tavrino_installer` from
