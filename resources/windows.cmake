@@ -71,26 +71,10 @@ include(msi/msi.cmake)
 # makensis is found.
 find_program(TAVRINO_MAKENSIS makensis)
 if(TAVRINO_MAKENSIS)
-    get_filename_component(nsis_bin ${TAVRINO_MAKENSIS} DIRECTORY)
-    find_path(TAVRINO_NSIS_LANGUAGES Luxembourgish.nlf PATHS ${nsis_bin}/../share/nsis/Contrib
-        PATH_SUFFIXES "Language files" NO_CMAKE_FIND_ROOT_PATH)
-    if(NOT TAVRINO_NSIS_LANGUAGES)
-        message(FATAL_ERROR "No NSIS language files beside ${TAVRINO_MAKENSIS}")
-    endif()
-    # NSIS's Luxembourgish table carries 4103, the id of German (Luxembourg); the copy carries Luxembourgish's, 1134
-    # (0x046E), and the install-mode page's texts the original lacks.
-    set(TAVRINO_INSTALLER_LANGUAGES ${CMAKE_CURRENT_BINARY_DIR}/installer/languages)
-    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf nlf)
-    string(REGEX REPLACE "(# Language ID\r?\n)4103" "\\11134" nlf "${nlf}")
-    if(NOT nlf MATCHES "# Language ID\r?\n1134")
-        message(FATAL_ERROR "${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf does not hold the language id 4103")
-    endif()
-    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nlf "${nlf}")
-    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh nsh)
-    file(READ installer/luxembourgish-multiuser.nsh multiuser)
-    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nsh "${nsh}\r\n${multiuser}")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf
-        ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh installer/luxembourgish-multiuser.nsh)
+    # Our own Luxembourgish tables, derived from NSIS's: its own carries 4103, the id of German (Luxembourg), has
+    # German words and texts that name buttons by other names than the buttons have, and lacks the install-mode
+    # page's texts.
+    set(TAVRINO_INSTALLER_LANGUAGES ${CMAKE_CURRENT_SOURCE_DIR}/installer/languages)
 
     set(TAVRINO_INSTALLER_FILE_LIST ${CMAKE_CURRENT_BINARY_DIR}/installer/files.nsh)
     # A command that signs the file named last, in place, signs the uninstaller and the installer as makensis
