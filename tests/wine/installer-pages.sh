@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Goes through every page of the installer and of the uninstaller under Wine in Luxembourgish, German
+# (Luxembourg), French and English, and fails if a text on one of them is cut or hidden: text-probe reads each
+# page's controls back through Windows' API and lays each text out as the control does, against its client
+# rectangle. Checks too that the installer and the uninstaller it lays out declare themselves DPI-aware, and
+# keeps a picture of each Luxembourgish page in SCREENS.
+#   installer-pages.sh INSTALLER TEXT_PROBE XPROBE WINDRES SCREENS
+#                                                        TAVRINO_RUNNER is the command that runs Windows programs
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+installer=$1 probe=$2 xprobe=$3 windres=$4 screens=$5
+test_name="installer pages"
+. "$root/tests/wine/installer-support.sh"
+rm -rf "$screens"
+mkdir -p "$screens"
+
+# dpi_aware PROGRAM: its manifest, which Windows reads, asks for the display's own resolution.
+dpi_aware() {
+    "$windres" -i "$1" -O res -o "$work/resources.res" 2>"$work/windres.log" ||
+        fail "windres read no resources from $1: $(cat "$work/windres.log")"
+    grep -aq '<dpiAware[^>]*>true</dpiAware>' "$work/resources.res" || fail "$1 does not declare itself DPI-aware"
+}
+dpi_aware "$installer"
+
+start_xvfb
+export LOCPATH=$work/locales
+mkdir "$LOCPATH"
+
+# Runs the command in LOCALE's display language, in the background.
+in_locale() {
+    local locale=$1 localized=()
+    shift
+    if [ "$locale" != C.UTF-8 ] && [ ! -d "$LOCPATH/$locale" ]; then
+        localedef -i "${locale%.*}" -f UTF-8 "$LOCPATH/$locale" >>"$program_log" 2>&1 || fail "localedef made no $locale"
+    fi
+    for word in "${runner[@]}"; do
+        # Wine takes the display language from LC_MESSAGES, as languages.sh found.
+        if [[ $word == LC_ALL=* ]]; then
+            localized+=(LC_ALL= LANG=C.UTF-8 "LC_MESSAGES=$locale")
+        else
+            localized+=("$word")
+        fi
+    done
+    "${localized[@]}" "$@" >>"$program_log" 2>&1 &
+    pids+=($!)
+}
+
+# page LOCALE TITLE STEP NAME: text-probe's STEP (check, or next to press Next and check what follows) on the
+# window TITLE; fails if a text is cut, keeping what it measured; a Luxembourgish page's picture goes to SCREENS.
+page() {
+    local locale=$1 title=$2 step=$3 name=$4 status=0 win
+    "${runner[@]}" "$probe" "$title" "$step" >"$work/page.txt" 2>&1 || status=$?
+    cat "$work/page.txt" >>"$work/pages.txt"
+    case $status in
+    0) ;;
+    1) fail "$locale, $name: a text is cut: $(grep '^cut' "$work/page.txt")" ;;
+    *) fail "$locale, $name: no page: $(cat "$work/page.txt")" ;;
+    esac
+    if [ "$locale" = lb_LU.UTF-8 ]; then
+        win=$(wait_window "^$title" 5) || fail "no window \"$title\" to take a picture of"
+        "$xprobe" grab "$win" "$screens/$name.png" || fail "xprobe took no picture of $name"
+    fi
+}
+
+# close_wizard TITLE: ends the program whose window it is, on its last page: the finish page's check box would start the
+# quiz, and the uninstaller has finished by then.
+close_wizard() {
+    local win
+    win=$(wait_window "^$1" 5) || fail "no window \"$1\" to end"
+    kill "$(xdotool getwindowpid "$win")"
+    gone() { ! xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1; }
+    await 10 "\"$1\" did not end" gone "$1"
+}
+
+uninstaller_checked=
+while IFS='|' read -r locale setup uninstall; do
+    in_locale "$locale" "$installer"
+    page "$locale" "$setup" check installer-welcome
+    page "$locale" "$setup" next installer-mode
+    page "$locale" "$setup" next installer-folder
+    # Through the progress, to the finish page.
+    page "$locale" "$setup" next installer-finish
+    close_wizard "$setup"
+    mode=CurrentUser
+    reg_value "$(key AllUsers)" DisplayName | grep -q . && mode=AllUsers
+    folder=$(reg_value "$(key $mode)" InstallLocation)
+    folder=${folder#REG_SZ }
+    [ -n "$folder" ] || fail "$locale: the installer wrote no InstallLocation"
+    if [ -z "$uninstaller_checked" ]; then
+        dpi_aware "$(unix_path "$folder")/Uninstall.exe"
+        uninstaller_checked=1
+    fi
+    in_locale "$locale" "$(unix_path "$folder")/Uninstall.exe" "/$mode"
+    page "$locale" "$uninstall" check uninstaller-confirm
+    page "$locale" "$uninstall" next uninstaller-finish
+    close_wizard "$uninstall"
+    uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
+    await 30 "the uninstaller in $locale did not remove $(key $mode)" uninstalled $mode
+done <<'CASES'
+lb_LU.UTF-8|Tavrino Installatioun|Tavrino Desinstallatioun
+de_LU.UTF-8|Installation von Tavrino|Deinstallation von Tavrino
+fr_FR.UTF-8|Installation de Tavrino|Désinstallation de Tavrino
+C.UTF-8|Tavrino Setup|Tavrino Uninstall
+CASES
+cp "$work/pages.txt" "$screens/pages.txt"
+left=$(find "$drive_c" -ipath '*tavrino*')
+[ -z "$left" ] || fail "the uninstallers left: $left"
+echo "installer-pages: $(grep -c '^page' "$work/pages.txt") pages in 4 languages, $(grep -c '^fits' "$work/pages.txt") texts, none cut; passed"
