@@ -27,27 +27,6 @@ dpi_aware() {
 dpi_aware "$installer"
 
 start_xvfb
-export LOCPATH=$work/locales
-mkdir "$LOCPATH"
-
-# Runs the command in LOCALE's display language, in the background.
-in_locale() {
-    local locale=$1 localized=()
-    shift
-    if [ "$locale" != C.UTF-8 ] && [ ! -d "$LOCPATH/$locale" ]; then
-        localedef -i "${locale%.*}" -f UTF-8 "$LOCPATH/$locale" >>"$program_log" 2>&1 || fail "localedef made no $locale"
-    fi
-    for word in "${runner[@]}"; do
-        # Wine takes the display language from LC_MESSAGES, as languages.sh found.
-        if [[ $word == LC_ALL=* ]]; then
-            localized+=(LC_ALL= LANG=C.UTF-8 "LC_MESSAGES=$locale")
-        else
-            localized+=("$word")
-        fi
-    done
-    "${localized[@]}" "$@" >>"$program_log" 2>&1 &
-    pids+=($!)
-}
 
 # page LOCALE TITLE STEP NAME: text-probe's STEP (check, or next to press Next and check what follows) on the
 # window TITLE; fails if a text is cut, keeping what it measured; a Luxembourgish page's picture goes to SCREENS.
@@ -66,25 +45,17 @@ page() {
     fi
 }
 
-# close_wizard TITLE: ends the program whose window it is, on its last page: the finish page's check box would start the
-# quiz, and the uninstaller has finished by then.
-close_wizard() {
-    local win
-    win=$(wait_window "^$1" 5) || fail "no window \"$1\" to end"
-    kill "$(xdotool getwindowpid "$win")"
-    gone() { ! xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1; }
-    await 10 "\"$1\" did not end" gone "$1"
-}
-
+# The finish page's check box would start the quiz, and each program is done by its finish page: both are
+# closed there.
 uninstaller_checked=
 while IFS='|' read -r locale setup uninstall; do
-    in_locale "$locale" "$installer"
+    in_language "$locale" "$installer"
     page "$locale" "$setup" check installer-welcome
     page "$locale" "$setup" next installer-mode
     page "$locale" "$setup" next installer-folder
     # Through the progress, to the finish page.
     page "$locale" "$setup" next installer-finish
-    close_wizard "$setup"
+    close_window "$setup" "the installer in $locale"
     mode=CurrentUser
     reg_value "$(key AllUsers)" DisplayName | grep -q . && mode=AllUsers
     folder=$(reg_value "$(key $mode)" InstallLocation)
@@ -94,10 +65,10 @@ while IFS='|' read -r locale setup uninstall; do
         dpi_aware "$(unix_path "$folder")/Uninstall.exe"
         uninstaller_checked=1
     fi
-    in_locale "$locale" "$(unix_path "$folder")/Uninstall.exe" "/$mode"
+    in_language "$locale" "$(unix_path "$folder")/Uninstall.exe" "/$mode"
     page "$locale" "$uninstall" check uninstaller-confirm
     page "$locale" "$uninstall" next uninstaller-finish
-    close_wizard "$uninstall"
+    close_window "$uninstall" "the uninstaller in $locale"
     uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
     await 30 "the uninstaller in $locale did not remove $(key $mode)" uninstalled $mode
 done <<'CASES'
