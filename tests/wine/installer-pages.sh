@@ -5,8 +5,8 @@
 # Goes through every page of the installer and of the uninstaller under Wine in Luxembourgish, German
 # (Luxembourg), French and English, and fails if a text on one of them is cut or hidden: text-probe reads each
 # page's controls back through Windows' API and lays each text out as the control does, against its client
-# rectangle. Checks too that the installer and the uninstaller it lays out declare themselves DPI-aware, and
-# keeps a picture of each Luxembourgish page in SCREENS.
+# rectangle, with the longest texts the finish pages show. Checks too that the installer and the uninstaller it
+# lays out declare themselves DPI-aware, and keeps a picture of each Luxembourgish page in SCREENS.
 #   installer-pages.sh INSTALLER TEXT_PROBE XPROBE WINDRES SCREENS
 #                                                        TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
@@ -45,10 +45,14 @@ page() {
     fi
 }
 
-# The finish page's check box would start the quiz, and each program is done by its finish page: both are
-# closed there.
+# Each installs over an installation whose fless.txt was edited, so the finish pages show their longest texts:
+# the installer's says where the new copy went, the uninstaller's where the edit stays. The finish page's check
+# box would start the quiz, and each program is done by its finish page: both are closed there.
 uninstaller_checked=
+edited="$(unix_path "$(windows_env LOCALAPPDATA)")/Programs/Tavrino/fless.txt"
 while IFS='|' read -r locale setup uninstall; do
+    "${runner[@]}" "$installer" /S /CurrentUser >>"$program_log" 2>&1 || fail "the silent installer failed"
+    printf 'Syr\n' >>"$edited"
     in_language "$locale" "$installer"
     page "$locale" "$setup" check installer-welcome
     page "$locale" "$setup" next installer-mode
@@ -71,6 +75,8 @@ while IFS='|' read -r locale setup uninstall; do
     close_window "$uninstall" "the uninstaller in $locale"
     uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
     await 30 "the uninstaller in $locale did not remove $(key $mode)" uninstalled $mode
+    [ -f "$edited" ] || fail "the uninstaller in $locale did not keep the edited $edited"
+    rm -r "$(dirname "$edited")"
 done <<'CASES'
 lb_LU.UTF-8|Tavrino Installatioun|Tavrino Desinstallatioun
 de_LU.UTF-8|Installation von Tavrino|Deinstallation von Tavrino

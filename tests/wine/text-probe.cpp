@@ -1,16 +1,15 @@
-// SPDX-FileCopyrightText: 2026 The Tavrino developers
+// SPDX-FileCopyrightText: 2027 The Tavrino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reads an installer's wizard window back through Windows' own API and says whether any text on it is cut:
 // each visible label, button, box and group's text, laid out as the control lays it out (word-wrapped where
-// it wraps), against the control's client rectangle. A label whose text runs past its bottom hides it under
-// what follows. Another process's font handle means nothing here, so the text is measured in the fonts the
-// wizard is made with: the dialog's MS Shell Dlg 8, bold for the page header, and bold 12 for the title
-// beside the wizard picture.
-//   text-probe TITLE check    waits for a window whose title begins with TITLE and checks its page
-//   text-probe TITLE next     presses its Next button (whatever it is called) and checks every page that
-//   follows
-//                             until one stays with its Next button enabled
+// it wraps), against the control's client rectangle; all but a progress page's status line, which shows the
+// path of each file as long as it is. A label whose text runs past its bottom hides it under what follows.
+// Another process's font handle means nothing here, so the text is measured in the fonts the wizard is made
+// with: the dialog's MS Shell Dlg 8, bold for the page header, and bold 12 for the title beside the picture.
+//   text-probe TITLE check  waits for a window whose title begins with TITLE and checks its page
+//   text-probe TITLE next   presses its Next button, whatever it is called, and checks each page that follows
+//                           until one stays with its Next button enabled
 // Prints each text it measured, "fits" or "cut", one a line, in UTF-8; exit 0 when all fit, 1 when one is
 // cut, 2 when no such window or page came.
 #include <windows.h>
@@ -173,6 +172,11 @@ bool CheckPage(HWND wizard, const Fonts& fonts, std::wstring& report) {
     if (!pictured) {
         title = nullptr;
     }
+    // A progress page's one-line status names the file at hand, a path as long as it is, and moves on.
+    bool progress = false;
+    for (HWND control : controls) {
+        progress = progress || (GetParent(control) == page && ClassOf(control) == L"msctls_progress32");
+    }
 
     bool fits = true;
     for (HWND control : controls) {
@@ -198,6 +202,9 @@ bool CheckPage(HWND wizard, const Fonts& fonts, std::wstring& report) {
                 continue;
             }
             const LONG type = style & SS_TYPEMASK;
+            if (progress && type == SS_LEFTNOWORDWRAP) {
+                continue;
+            }
             flags |= (type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP) ? DT_SINGLELINE : DT_WORDBREAK;
             if (style & SS_NOPREFIX) {
                 flags |= DT_NOPREFIX;
