@@ -45,9 +45,11 @@ page() {
     fi
 }
 
+# finish TITLE WHAT: unticks the finish page's check box, which would start the quiz, and presses Finish.
+finish() { "${runner[@]}" "$probe" "$1" finish >>"$program_log" 2>&1 || fail "$2 did not end on Finish"; }
+
 # Each installs over an installation whose fless.txt was edited, so the finish pages show their longest texts:
-# the installer's says where the new copy went, the uninstaller's where the edit stays. The finish page's check
-# box would start the quiz, and each program is done by its finish page: both are closed there.
+# the installer's says where the new copy went, the uninstaller's where the edit stays.
 uninstaller_checked=
 edited="$(unix_path "$(windows_env LOCALAPPDATA)")/Programs/Tavrino/fless.txt"
 while IFS='|' read -r locale setup uninstall; do
@@ -59,7 +61,7 @@ while IFS='|' read -r locale setup uninstall; do
     page "$locale" "$setup" next installer-folder
     # Through the progress, to the finish page.
     page "$locale" "$setup" next installer-finish
-    close_window "$setup" "the installer in $locale"
+    finish "$setup" "the installer in $locale"
     mode=CurrentUser
     reg_value "$(key AllUsers)" DisplayName | grep -q . && mode=AllUsers
     folder=$(reg_value "$(key $mode)" InstallLocation)
@@ -72,7 +74,7 @@ while IFS='|' read -r locale setup uninstall; do
     in_language "$locale" "$(unix_path "$folder")/Uninstall.exe" "/$mode"
     page "$locale" "$uninstall" check uninstaller-confirm
     page "$locale" "$uninstall" next uninstaller-finish
-    close_window "$uninstall" "the uninstaller in $locale"
+    finish "$uninstall" "the uninstaller in $locale"
     uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
     await 30 "the uninstaller in $locale did not remove $(key $mode)" uninstalled $mode
     [ -f "$edited" ] || fail "the uninstaller in $locale did not keep the edited $edited"

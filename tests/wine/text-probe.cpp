@@ -10,8 +10,10 @@
 //   text-probe TITLE check  waits for a window whose title begins with TITLE and checks its page
 //   text-probe TITLE next   presses its Next button, whatever it is called, and checks each page that follows
 //                           until one stays with its Next button enabled
-// Prints each text it measured, "fits" or "cut", one a line, in UTF-8; exit 0 when all fit, 1 when one is
-// cut, 2 when no such window or page came.
+//   text-probe TITLE finish unticks the last page's check boxes, presses Finish and waits until the window
+//   goes
+// Prints each text it measured, "fits" or "cut", one a line, in UTF-8; exit 0 when all fit (or the window
+// went), 1 when one is cut, 2 when no such window or page came (or the window stayed).
 #include <windows.h>
 
 #include <cstdio>
@@ -285,9 +287,38 @@ int Settle(HWND wizard, HWND before, const Fonts& fonts) {
 
 } // namespace
 
+// Clicks WIZARD's Next button, as a user would: Install, Finish or whatever it says.
+void PressNext(HWND wizard) {
+    PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(wizard, IDOK)));
+}
+
+// Unticks the check boxes of WIZARD's page, so its last page starts nothing, and presses Finish; true once
+// the window is gone.
+bool Finish(HWND wizard) {
+    const HWND page = PageOf(wizard);
+    for (HWND control : Descendants(wizard)) {
+        const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+        if (GetParent(control) == page && ClassOf(control) == L"Button" &&
+            (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)) {
+            SendMessageW(control, BM_SETCHECK, BST_UNCHECKED, 0);
+        }
+    }
+    PressNext(wizard);
+    for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
+        if (!IsWindow(wizard)) {
+            return true;
+        }
+        Sleep(kPollMs);
+    }
+    std::fputs("text-probe: the window stayed\n", stderr);
+    return false;
+}
+
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3 || (std::wcscmp(argv[2], L"check") != 0 && std::wcscmp(argv[2], L"next") != 0)) {
-        std::fputws(L"usage: text-probe TITLE check|next\n", stderr);
+    const std::wstring step = argc == 3 ? argv[2] : L"";
+    if (step != L"check" && step != L"next" && step != L"finish") {
+        std::fputws(L"usage: text-probe TITLE check|next|finish\n", stderr);
         return 2;
     }
     HWND wizard = nullptr;
@@ -301,12 +332,14 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("text-probe: no such window\n", stderr);
         return 2;
     }
+    if (step == L"finish") {
+        return Finish(wizard) ? 0 : 2;
+    }
     const Fonts fonts;
-    if (std::wcscmp(argv[2], L"check") == 0) {
+    if (step == L"check") {
         return Settle(wizard, nullptr, fonts);
     }
     const HWND before = PageOf(wizard);
-    PostMessageW(wizard, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(wizard, IDOK)));
+    PressNext(wizard);
     return Settle(wizard, before, fonts);
 }
