@@ -24,7 +24,8 @@ elseif(TAVRINO_SIGN_PASSWORD_FILE OR TAVRINO_SIGN_TIMESTAMP_URL)
 endif()
 
 # The programs are signed as they are installed, after any stripping (which would break a signature), so every
-# install, the packages' too, holds signed copies.
+# install, the packages' too, holds signed copies. The DLLs beside them are copied as they are; the packages'
+# program folder strips and signs them (installer/stage.cmake).
 if(TAVRINO_SIGN_COMMAND)
     string(JOIN "\" \"" command ${TAVRINO_SIGN_COMMAND})
     foreach(program IN ITEMS tavrino fless-check)

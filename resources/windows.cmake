@@ -83,12 +83,14 @@ foreach(folder IN LISTS plugin_folders)
     install(FILES ${plugins_${folder}} DESTINATION ${TAVRINO_INSTALL_BINDIR}/${folder})
 endforeach()
 
-# The program folder the packages ship, stripped: `cmake --build BUILD --target tavrino_program_folder` lays it
-# out in BUILD/package/Tavrino.
+include(signing.cmake)
+
+# The program folder the packages ship, stripped and, with a certificate, signed: `cmake --build BUILD --target
+# tavrino_program_folder` lays it out in BUILD/package/Tavrino.
 set(TAVRINO_PROGRAM_FOLDER ${PROJECT_BINARY_DIR}/package/Tavrino)
 add_custom_target(tavrino_program_folder
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DSTRIP=${CMAKE_STRIP}
-        -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/stage.cmake
+        "-DSIGN=${TAVRINO_SIGN_COMMAND}" -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/stage.cmake
     COMMENT "Laying out the stripped program folder in ${TAVRINO_PROGRAM_FOLDER}" VERBATIM)
 add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
 
@@ -96,7 +98,6 @@ add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
 file(STRINGS msi/tavrino.wxs upgrade_code REGEX "UpgradeCode=")
 string(REGEX REPLACE ".*UpgradeCode=\"([0-9A-F-]+)\".*" "{\\1}" TAVRINO_MSI_UPGRADE_CODE "${upgrade_code}")
 
-include(signing.cmake)
 include(msi/msi.cmake)
 
 # The installer, tavrino-VERSION-win64.exe, made by `cmake --build BUILD --target tavrino_installer` from
@@ -104,26 +105,10 @@ include(msi/msi.cmake)
 # makensis is found.
 find_program(TAVRINO_MAKENSIS makensis)
 if(TAVRINO_MAKENSIS)
-    get_filename_component(nsis_bin ${TAVRINO_MAKENSIS} DIRECTORY)
-    find_path(TAVRINO_NSIS_LANGUAGES Luxembourgish.nlf PATHS ${nsis_bin}/../share/nsis/Contrib
-        PATH_SUFFIXES "Language files" NO_CMAKE_FIND_ROOT_PATH)
-    if(NOT TAVRINO_NSIS_LANGUAGES)
-        message(FATAL_ERROR "No NSIS language files beside ${TAVRINO_MAKENSIS}")
-    endif()
-    # NSIS's Luxembourgish table carries 4103, the id of German (Luxembourg); the copy carries Luxembourgish's, 1134
-    # (0x046E), and the install-mode page's texts the original lacks.
-    set(TAVRINO_INSTALLER_LANGUAGES ${CMAKE_CURRENT_BINARY_DIR}/installer/languages)
-    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf nlf)
-    string(REGEX REPLACE "(# Language ID\r?\n)4103" "\\11134" nlf "${nlf}")
-    if(NOT nlf MATCHES "# Language ID\r?\n1134")
-        message(FATAL_ERROR "${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf does not hold the language id 4103")
-    endif()
-    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nlf "${nlf}")
-    file(READ ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh nsh)
-    file(READ installer/luxembourgish-multiuser.nsh multiuser)
-    file(WRITE ${TAVRINO_INSTALLER_LANGUAGES}/Luxembourgish.nsh "${nsh}\r\n${multiuser}")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nlf
-        ${TAVRINO_NSIS_LANGUAGES}/Luxembourgish.nsh installer/luxembourgish-multiuser.nsh)
+    # Our own Luxembourgish tables, derived from NSIS's: its own carries 4103, the id of German (Luxembourg), has
+    # German words and texts that name buttons by other names than the buttons have, and lacks the install-mode
+    # page's texts.
+    set(TAVRINO_INSTALLER_LANGUAGES ${CMAKE_CURRENT_SOURCE_DIR}/installer/languages)
 
     set(TAVRINO_INSTALLER_FILE_LIST ${CMAKE_CURRENT_BINARY_DIR}/installer/files.nsh)
     # A command that signs the file named last, in place, signs the uninstaller and the installer as makensis

@@ -24,6 +24,10 @@
 #   shortcut_starts LNK TARGET ARGUMENTS FOLDER
 #                          fails unless shortcut LNK (a Windows path) starts TARGET with ARGUMENTS in FOLDER, as the
 #                          shell reads it with $shortcut_probe
+#   in_language LOCALE COMMAND [ARGUMENT...]
+#                          starts the Windows COMMAND in the background in LOCALE's display language (C.UTF-8:
+#                          English), with its output in program_log
+#   close_window TITLE WHAT ends the program whose window's title begins with TITLE and waits until it is gone
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
 . "$root/tests/support/display-test.sh"
 drive_c=$WINEPREFIX/drive_c
@@ -105,4 +109,32 @@ and not:
 $2
 $3
 $4"
+}
+
+in_language() {
+    local locale=$1 localized=() word
+    shift
+    export LOCPATH=$work/locales
+    if [ "$locale" != C.UTF-8 ] && [ ! -d "$LOCPATH/$locale" ]; then
+        mkdir -p "$LOCPATH"
+        localedef -i "${locale%.*}" -f UTF-8 "$LOCPATH/$locale" >>"$program_log" 2>&1 || fail "localedef made no $locale"
+    fi
+    for word in "${runner[@]}"; do
+        # Wine takes the display language from LC_MESSAGES. With all of lb_LU.UTF-8 it showed no window.
+        if [[ $word == LC_ALL=* ]]; then
+            localized+=(LC_ALL= LANG=C.UTF-8 "LC_MESSAGES=$locale")
+        else
+            localized+=("$word")
+        fi
+    done
+    "${localized[@]}" "$@" >>"$program_log" 2>&1 &
+    pids+=($!)
+}
+
+close_window() {
+    local win
+    win=$(wait_window "^$1" 5) || fail "$2 shows no window \"$1\" to close"
+    kill "$(xdotool getwindowpid "$win")"
+    _gone() { ! xdotool search --onlyvisible --name "^$1" >/dev/null 2>&1; }
+    await 10 "$2 did not end" _gone "$1"
 }

@@ -16,31 +16,14 @@ test_name=languages
 "${runner[@]}" "$installer" /S /CurrentUser >"$program_log" 2>&1 || fail "the installer failed"
 uninstaller="$(windows_env LOCALAPPDATA)\\Programs\\Tavrino\\Uninstall.exe"
 start_xvfb
-export LOCPATH=$work/locales
-mkdir "$LOCPATH"
 
 # Shows PROGRAM in LOCALE, and fails unless its window's title begins with TITLE; ends it.
 shows() {
-    local locale=$1 program=$2 title=$3 localized=() win
-    if [ "$locale" != C.UTF-8 ] && [ ! -d "$LOCPATH/$locale" ]; then
-        localedef -i "${locale%.*}" -f UTF-8 "$LOCPATH/$locale" >>"$program_log" 2>&1 ||
-            fail "localedef made no $locale"
-    fi
-    for word in "${runner[@]}"; do
-        # Wine takes the display language from LC_MESSAGES. With all of lb_LU.UTF-8 it showed no window.
-        if [[ $word == LC_ALL=* ]]; then
-            localized+=(LC_ALL= LANG=C.UTF-8 "LC_MESSAGES=$locale")
-        else
-            localized+=("$word")
-        fi
-    done
-    "${localized[@]}" "$program" >>"$program_log" 2>&1 &
-    pids+=($!)
-    win=$(wait_window "^$title" 20) || fail "$program in $locale showed no window \"$title\": $(
+    local locale=$1 program=$2 title=$3
+    in_language "$locale" "$program"
+    wait_window "^$title" 20 >/dev/null || fail "$program in $locale showed no window \"$title\": $(
         xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|')"
-    kill "$(xdotool getwindowpid "$win")"
-    gone() { ! xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1; }
-    await 10 "$program in $locale did not end" gone
+    close_window "$title" "$program in $locale"
 }
 
 while IFS='|' read -r locale setup uninstall; do

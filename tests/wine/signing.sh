@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Signs with a throwaway self-signed certificate made here: configures the project in a tree of its own with the
-# signing options, builds the programs, the installer and the MSI there, and checks with osslsigncode that
-# tavrino.exe and fless-check.exe in the packages' program folder, the MSI's custom action, the MSI, the installer
-# and the uninstaller it installs carry a valid SHA-256 signature, and that the password shows in no log.
+# signing options, builds the programs, the installer and the MSI there, and checks with osslsigncode that every
+# program and DLL in the packages' program folder, the MSI's custom action, the MSI, the installer and the
+# uninstaller it installs carry a valid SHA-256 signature, and that the password shows in no log.
 # UNSIGNED_FOLDER, installed from a tree without the options, holds unsigned programs.
 #   signing.sh UNSIGNED_FOLDER VERSION CMAKE_OPTION...   TAVRINO_RUNNER runs Windows programs
 set -euo pipefail
@@ -44,8 +44,15 @@ signed() {
     grep -q "Tavrino test signer" "$work/verify.log" || fail "$1 is not signed by the test's certificate"
     grep -qi "sha256" "$work/verify.log" || fail "$1's signature has no SHA-256 digest: $(cat "$work/verify.log")"
 }
-signed "$tree/package/Tavrino/tavrino.exe"
-signed "$tree/package/Tavrino/fless-check.exe"
+# Every program and DLL of the packages' program folder, the ones we build and those we bundle (Qt's, its plugins,
+# the MinGW runtime), each signed after it was stripped.
+binaries() { (cd "$1" && find . -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort); }
+mapfile -t binaries < <(binaries "$tree/package/Tavrino")
+[ "$(binaries "$unsigned")" = "$(printf '%s\n' "${binaries[@]}")" ] ||
+    fail "the signed program folder holds other programs and DLLs than $unsigned: ${binaries[*]}"
+for binary in "${binaries[@]}"; do
+    signed "$tree/package/Tavrino/${binary#./}"
+done
 signed "$tree/resources/fless-state.dll"
 signed "$tree/tavrino-$version-win64.msi"
 installer=$tree/tavrino-$version-win64.exe
