@@ -1,0 +1,29 @@
+# SPDX-FileCopyrightText: 2026 The Tavrino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The quiz as a page: tavrino.html, qtloader.js, tavrino.js and tavrino.wasm in one folder, page/, with the page's
+# flag and the shipped fless.txt beside them, as a web server serves them.
+set(page_dir ${PROJECT_BINARY_DIR}/page)
+set_target_properties(tavrino PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+# Qt's own page and loader; the page is then replaced by ours, which keeps the loader.
+qt_finalize_target(tavrino)
+configure_file(web/tavrino.html ${page_dir}/tavrino.html COPYONLY)
+configure_file(flag.jpg ${page_dir}/flag.jpg COPYONLY)
+configure_file(fless.txt ${page_dir}/fless.txt COPYONLY)
+
+# The page fetches fless.txt from its own folder before the quiz starts (data-file.js). Qt links with exception
+# catching off; the quiz's report needs it on, as its code is compiled with it.
+target_link_options(tavrino PRIVATE -fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0"
+    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/data-file.js")
+set_property(TARGET tavrino APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/data-file.js)
+
+# Qt's web platform carries only a font or two of its own; the window is lettered in Liberation Sans.
+find_file(TAVRINO_LIBERATION_SANS LiberationSans-Regular.ttf PATHS /usr/share/fonts/truetype/liberation2
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+get_filename_component(liberation_dir ${TAVRINO_LIBERATION_SANS} DIRECTORY)
+set(fonts LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
+foreach(font IN LISTS fonts)
+    configure_file(${liberation_dir}/${font} ${CMAKE_CURRENT_BINARY_DIR}/fonts/${font} COPYONLY)
+endforeach()
+list(TRANSFORM fonts PREPEND ${CMAKE_CURRENT_BINARY_DIR}/fonts/)
+qt_add_resources(tavrino web_fonts PREFIX /tavrino BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${fonts})
