@@ -24,7 +24,8 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base
     g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils locales
-    wixl msitools osslsigncode openssl)
+    wixl msitools osslsigncode openssl
+    emscripten clang lld binaryen chromium nodejs npm zip)
 # What `run` configures: the programs alone, which need neither GoogleTest nor Google Benchmark.
 run_cmake_arguments=(-DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF)
 # Sourced, as the tests of the lists above do, it defines only those.
@@ -32,11 +33,15 @@ if [ "${BASH_SOURCE[0]}" != "$0" ]; then
     return
 fi
 
-# install_missing PACKAGE...: installs those of the packages that are not installed yet.
+# install_missing PACKAGE...: installs those of the packages that are not installed yet, nor provided by an
+# installed one (a node.js from elsewhere that brings its own npm, say).
 install_missing() {
-    local missing=()
+    local missing=() provided
+    provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' | sed -n 's/^ii *|//p' | tr ',' '\n' |
+        sed 's/(.*)//; s/ //g')
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            grep -qxF "$p" <<<"$provided" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
     local sudo=()
@@ -85,6 +90,7 @@ test)
     # The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
     build_into "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCH=ON
     "$root/tests/wine/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
+    "$root/tests/web/run.sh" "$build/web"
     "$root/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON

@@ -11,10 +11,11 @@ configure_file(web/tavrino.html ${page_dir}/tavrino.html COPYONLY)
 configure_file(flag.jpg ${page_dir}/flag.jpg COPYONLY)
 configure_file(fless.txt ${page_dir}/fless.txt COPYONLY)
 
-# The page fetches fless.txt from its own folder before the quiz starts (data-file.js). Qt links with exception
-# catching off; the quiz's report needs it on, as its code is compiled with it.
-target_link_options(tavrino PRIVATE -fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0"
-    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/data-file.js")
+# The page fetches fless.txt from its own folder before the quiz starts (data-file.js).
+target_link_options(tavrino PRIVATE "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/data-file.js")
+# Qt's link options turn exception catching off, and Emscripten takes the last setting: given as a library, ours
+# comes after theirs. The quiz's report needs it on, as its code is compiled with it.
+target_link_libraries(tavrino PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 set_property(TARGET tavrino APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/data-file.js)
 
 # Qt's web platform carries only a font or two of its own; the window is lettered in Liberation Sans.

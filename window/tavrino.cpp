@@ -269,8 +269,9 @@ void TfTavrino::ClearAnswers() {
 void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
 #ifdef Q_OS_WASM
     // A page cannot wait inside a handler: the box opens, the handler goes on, and the box stays modal.
-    auto* box = new QMessageBox(QMessageBox::Information, fromUtf8(caption), fromUtf8(message),
-                                QMessageBox::Ok, this);
+    // Application-modal, as QMessageBox::information's box is.
+    auto* box = new QMessageBox(QMessageBox::Information, fromUtf8(caption), fromUtf8(message));
+    box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     announcer->Announce(box->text());
