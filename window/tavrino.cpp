@@ -274,6 +274,8 @@ void TfTavrino::ShowInformation(const std::string& caption, const std::string& m
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+    // Qt's web platform leaves the keys with the window underneath, which the box blocks.
+    box->activateWindow();
     announcer->Announce(box->text());
 #else
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));

@@ -3,6 +3,7 @@
 
 #include "window/webpage.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <emscripten/val.h>
@@ -32,6 +33,9 @@ void ShowOnPage(QWidget* window) {
     hooks.call<void>("fit", window->width(), window->height(), utf8(window->windowTitle()));
     // Qt's screen is the canvas, and takes its new size when told.
     emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::undefined());
+    // A report that opened while the window was made was placed on the canvas before it took its size.
+    if (QWidget* box = QApplication::activeModalWidget())
+        box->move(window->geometry().center() - box->rect().center());
 }
 
 void AnnounceOnPage(const QString& news) {

@@ -157,16 +157,14 @@ async function settled(q) {
 }
 
 // The menu bar from the keyboard: F10 selects it, Right moves along it, Down opens a menu, Down moves in it.
+// Each key waits for the picture it makes, as a key pressed before the page has drawn can be lost.
 async function chooseFromMenu(q, menuIndex, itemIndex) {
-    await q.page.keyboard.press('F10');
-    for (let i = 0; i < menuIndex; ++i)
-        await q.page.keyboard.press('ArrowRight');
-    await q.page.keyboard.press('ArrowDown');
-    for (let i = 0; i < itemIndex; ++i)
-        await q.page.keyboard.press('ArrowDown');
-    await q.page.keyboard.press('Enter');
-    await settled(q);
-    await q.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+    const keys = ['F10', ...Array(menuIndex).fill('ArrowRight'), 'ArrowDown', ...Array(itemIndex).fill('ArrowDown'),
+        'Enter'];
+    for (const key of keys) {
+        await q.page.keyboard.press(key);
+        await settled(q);
+    }
 }
 
 // What one press of the button said, taken apart.
