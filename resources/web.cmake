@@ -28,3 +28,27 @@ foreach(font IN LISTS fonts)
 endforeach()
 list(TRANSFORM fonts PREPEND ${CMAKE_CURRENT_BINARY_DIR}/fonts/)
 qt_add_resources(tavrino web_fonts PREFIX /tavrino BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${fonts})
+
+# The package a school hosts: tavrino-VERSION-web.zip, whose folder tavrino/ holds the page, its files,
+# fless.txt, the licences and a short README.
+find_program(TAVRINO_ZIP zip REQUIRED)
+set(web_zip ${PROJECT_BINARY_DIR}/tavrino-${PROJECT_VERSION}-web.zip)
+set(staging ${CMAKE_CURRENT_BINARY_DIR}/web-zip/tavrino)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web-zip)
+add_custom_command(OUTPUT ${web_zip}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${staging} ${web_zip}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${staging}
+    COMMAND ${CMAKE_COMMAND} -E copy ${page_dir}/tavrino.html ${page_dir}/qtloader.js ${page_dir}/tavrino.js
+        ${page_dir}/tavrino.wasm ${page_dir}/flag.jpg ${page_dir}/fless.txt
+        ${CMAKE_CURRENT_SOURCE_DIR}/web/README.txt ${staging}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${staging}/LICENSE-Tavrino.txt
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/qt6-base-dev/copyright ${staging}/LICENSE-Qt.txt
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation2/copyright
+        ${staging}/LICENSE-LiberationSans.txt
+    # Without extra file attributes, so the same files make the same package.
+    COMMAND ${TAVRINO_ZIP} -X -q -r ${web_zip} tavrino
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web-zip
+    DEPENDS tavrino ${CMAKE_CURRENT_SOURCE_DIR}/web/README.txt ${CMAKE_CURRENT_SOURCE_DIR}/web/tavrino.html
+        ${CMAKE_CURRENT_SOURCE_DIR}/fless.txt
+    VERBATIM)
+add_custom_target(tavrino_web_zip DEPENDS ${web_zip})
