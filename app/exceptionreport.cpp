@@ -88,8 +88,7 @@ void ReportException(std::exception_ptr error) {
 #ifdef Q_OS_WASM
     // A page cannot wait here: the report opens, the handler's caller goes on, and the report stays modal.
     box->open();
-    // Qt's web platform leaves the keys with the window underneath, which the box blocks.
-    box->activateWindow();
+    BringToFront(box);
     AnnounceOnPage(box->text());
 #else
     box->exec();

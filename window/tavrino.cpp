@@ -12,6 +12,9 @@
 #include "window/keyboard.h"
 #include "window/lettering.h"
 #include "window/menubarstyle.h"
+#ifdef Q_OS_WASM
+#include "window/webpage.h"
+#endif
 
 #include <QApplication>
 #include <QLocale>
@@ -274,8 +277,7 @@ void TfTavrino::ShowInformation(const std::string& caption, const std::string& m
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-    // Qt's web platform leaves the keys with the window underneath, which the box blocks.
-    box->activateWindow();
+    BringToFront(box);
     announcer->Announce(box->text());
 #else
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));

@@ -4,6 +4,8 @@
 #include "window/webpage.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
 #include <QWidget>
 
 #include <emscripten/val.h>
@@ -36,6 +38,20 @@ void ShowOnPage(QWidget* window) {
     // A report that opened while the window was made was placed on the canvas before it took its size.
     if (QWidget* box = QApplication::activeModalWidget())
         box->move(window->geometry().center() - box->rect().center());
+}
+
+void BringToFront(QWidget* box) {
+    // Once the press or the showing of the window is over.
+    QTimer::singleShot(0, box, [box] {
+        box->raise();
+        box->activateWindow();
+    });
+    // Nor does it give the keys back to the window when the box has gone.
+    QObject::connect(box, &QObject::destroyed, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr)
+                window->activateWindow();
+    });
 }
 
 void AnnounceOnPage(const QString& news) {

@@ -19,6 +19,12 @@ void ShowOnPage(QWidget* window);
 // Writes news into the page's live region, which screen readers speak: the canvas has no accessibility.
 void AnnounceOnPage(const QString& news);
 
+// Puts a box that has just opened above every window, with the keys. Qt's web platform raises a window when
+// it is shown and when it is pressed, and would leave a box opened by a press, or before the window shows,
+// under the window, where the box cannot be seen or answered. Once the box has gone, the window has the keys
+// again.
+void BringToFront(QWidget* box);
+
 // Replaces the canvas with the page's word that the quiz is closed, once the last window has closed.
 void ShowClosedOnPage();
 

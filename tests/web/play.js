@@ -23,6 +23,8 @@ const at = {
     button: [528, 247],
     answerBox: [320, 142],
     answerArrow: [392, 142],
+    // The first entry of the answer list, which opens above the answer box, as the window has no room below.
+    firstListEntry: [280, 15],
     flag: [[30, 90], [77, 118], [77, 145]],
     title: [15, 10, 568, 41],
     judgement: [189, 176, 211, 25],
@@ -182,7 +184,7 @@ function judged(news) {
 
 // Plays a whole quiz: right answers to odd questions, wrong ones to even; `answer` enters one.
 async function playQuiz(q, field, answer, {decimal = '.'} = {}) {
-    const data = records(q.data ?? shipped);
+    const data = records(shipped);
     let right = 0;
     let [news] = await saying(q, () => click(q, at.button));
     for (let number = 1; number <= Questions; ++number) {
@@ -269,6 +271,9 @@ function choosing(q) {
     };
 }
 
+// The shipped file with every river flowing into the Äisch, the answer list's first entry, which none does there.
+const intoTheFirst = shipped.split('\n').map((line, i) => (i % 6 === 5 ? RiverNames[0] : line)).join('\n');
+
 const cases = [
     ['the first frame: the title and the flag drawn, the caption and the icon on the page', async (open) => {
         const q = await open();
@@ -293,28 +298,49 @@ const cases = [
         const q = await open();
         await playQuiz(q, 5, choosing(q));
     }],
-    ['a whole quiz, typed, of another kind, with the decimal comma of lb, to the end box', async (open) => {
+    ['a whole quiz, typed, of another kind, with the decimal comma of lb; the end box, Fäerdech and Neie Quiz', async (open) => {
         const q = await open({}, {languages: ['lb-LU']});
         const kind = await saying(q, () => chooseFromMenu(q, 1, 1));
         assert.deepEqual(kind, [`${Title}: Quell (Uertschaft)`]);
         assert.deepEqual(await saying(q, () => chooseFromMenu(q, 2, 1)), [`${Title}: Quell (Uertschaft)`]);
         await playQuiz(q, 1, typing(q), {decimal: ','});
+        // Enter takes the end box's OK; then Fäerdech does nothing, and Neie Quiz starts over.
+        await q.page.keyboard.press('Enter');
+        await settled(q);
+        const before = await heard(q);
+        await click(q, at.button);
+        await chooseFromMenu(q, 0, 0);
+        const [first] = await saying(q, () => click(q, at.button));
+        assert.deepEqual((await heard(q)).slice(before.length), [first], 'Fäerdech or Neie Quiz said something');
+        assert.equal(asked(first).number, 1, first);
+        assert.ok(first.startsWith(`${Title}: Quell (Uertschaft), `), first);
     }],
-    ['a missing fless.txt: the report as on the desktop', async (open) => {
+    ['a missing fless.txt: the report as on the desktop, OK, then the window', async (open) => {
         const q = await open({'/fless.txt': 404});
         const [report] = await newsAfter(q, []);
         assert.ok(report.startsWith('File not found.\r\n\r\nPress OK to ignore'), JSON.stringify(report));
+        await settled(q);
+        await q.page.keyboard.press('Enter');
+        await settled(q);
+        const [news] = await saying(q, () => click(q, at.button));
+        assert.ok(news.startsWith(`${Title}: Mündung (Floss)`), news);
     }],
-    ['a fless.txt the server refuses: Access denied, as an unreadable file on the desktop', async (open) => {
+    ['a fless.txt the server refuses: Access denied, as an unreadable file on the desktop; Abort ends the quiz and the page says so', async (open) => {
         const q = await open({'/fless.txt': 403});
         const [report] = await newsAfter(q, []);
         assert.ok(report.startsWith('Access denied.'), JSON.stringify(report));
+        // OK comes first and has the focus; Tab moves it to Abort.
+        await settled(q);
+        await q.page.keyboard.press('Tab');
+        await q.page.keyboard.press('Space');
+        await q.page.waitForFunction(() => document.getElementById('state').textContent.includes('Code 1'),
+            {timeout: 10000});
+        // The ended program's last instruction traps once the page has been told; the browser reports it.
+        assert.deepEqual(q.errors.splice(0), ['unreachable']);
+        assert.equal(await q.page.$eval('#quiz', (canvas) => canvas.style.display), 'none');
     }],
     ['an edited fless.txt beside the page is the one read', async (open) => {
-        // Every river flows into the Äisch here, which none does in the shipped file.
-        const edited = shipped.split('\n').map((line, i) => (i % 6 === 5 ? 'Äisch' : line)).join('\n');
-        const q = await open({'/fless.txt': edited});
-        q.data = edited;
+        const q = await open({'/fless.txt': intoTheFirst});
         await saying(q, () => click(q, at.button));
         await typing(q)('Äisch');
         const [news] = await saying(q, () => click(q, at.button));
@@ -328,11 +354,20 @@ const cases = [
         assert.equal(await q.page.$eval('#quiz', (canvas) => canvas.style.display), 'none');
         assert.equal(await q.page.$eval('#restart', (button) => button.hidden), false);
     }],
-    ['a touch tap on Start', async (open) => {
-        const q = await open({}, {touch: true});
-        const [x, y] = point(q, at.button);
-        const [news] = await saying(q, () => q.page.touchscreen.tap(x, y));
+    ['touch taps in list mode: Start, the list opened and its first entry taken, the answer', async (open) => {
+        // Every river flows into the list's first entry here, so only that tap makes the answer right.
+        const q = await open({'/fless.txt': intoTheFirst}, {touch: true});
+        const tap = async (place) => {
+            const [x, y] = point(q, place);
+            await q.page.touchscreen.tap(x, y);
+            await settled(q);
+        };
+        const [news] = await saying(q, () => tap(at.button));
         assert.equal(asked(news).number, 1, news);
+        await tap(at.answerArrow);
+        await tap(at.firstListEntry);
+        const [said] = await saying(q, () => tap(at.button));
+        assert.ok(judged(said).right, said);
     }],
 ];
 
