@@ -7,24 +7,16 @@
 // fresh loads. Prints one line of JSON.
 //   node bench/web.js PAGE_FOLDER RUNS
 'use strict';
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const {execFileSync} = require('child_process');
-const puppeteer = require('puppeteer-core');
+const {launch} = require('../tests/web/chromium.js');
 const {serve} = require('../tests/web/serve.js');
 
 const [folder, runs] = [process.argv[2], Number(process.argv[3] || 11)];
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function main() {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tavrino-bench-'));
-    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0)
-        args.push('--no-sandbox');
-    const chromium = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args, ignoreDefaultArgs: ['--headless=new']});
+    const chromium = await launch();
+    const browser = chromium.browser;
     const server = await serve(path.resolve(folder));
     const firstFrame = [], interactive = [], press = [];
     try {
@@ -55,8 +47,7 @@ async function main() {
         }
     } finally {
         server.close();
-        await browser.close();
-        fs.rmSync(profile, {recursive: true, force: true});
+        await chromium.close();
     }
     console.log(JSON.stringify({runs, firstFrameMs: median(firstFrame), interactiveMs: median(interactive),
         pressMs: median(press)}));

@@ -4,7 +4,11 @@
 #include "window/webpage.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +37,18 @@ void ShowOnPage(QWidget* window) {
     if (hooks.isUndefined())
         return;
     hooks.call<void>("fit", window->width(), window->height(), utf8(window->windowTitle()));
+    // The controls by the names a screen reader gives them on the desktop: the menus, the fields by their
+    // labels, the button by its caption.
+    QStringList names;
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        for (const QAction* menu : main->menuBar()->actions())
+            names << menu->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() != nullptr)
+            names << label->text();
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        names << button->text();
+    hooks.call<void>("name", utf8(names.join('\n')));
     // Qt's screen is the canvas, and takes its new size when told.
     emscripten::val::module_property("qtResizeAllScreens")(emscripten::val::undefined());
     // A report that opened while the window was made was placed on the canvas before it took its size.

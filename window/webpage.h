@@ -13,7 +13,8 @@ namespace tavrino {
 // without these hooks (Qt's own, say) is told nothing.
 
 // Shows the window as the page: the canvas takes the window's size, the window fills it without a frame of
-// its own, and the page takes its caption as its title.
+// its own, the page takes its caption as its title, and the page's list for screen readers names its
+// controls.
 void ShowOnPage(QWidget* window);
 
 // Writes news into the page's live region, which screen readers speak: the canvas has no accessibility.

@@ -3,19 +3,17 @@
 
 // Plays the quiz's page in the system's headless Chromium, as a pupil would: mouse, keyboard and touch on the
 // canvas, the results read from the page's live region (what a screen reader hears) and, where only the
-// picture shows it, from the canvas's pixels. Each case gets a fresh server on 127.0.0.1 and a fresh profile.
+// picture shows it, from the canvas's pixels. Each case gets a server of its own on 127.0.0.1 and pages of its
+// own, in one browser.
 //   node play.js PAGE_FOLDER SHIPPED_FLESS_TXT SCREENSHOT_FOLDER
 'use strict';
 const assert = require('assert/strict');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const {execFileSync} = require('child_process');
-const puppeteer = require('puppeteer-core');
+const {launch} = require('./chromium.js');
 const {serve} = require('./serve.js');
 
 const [pageFolder, shippedFile, shotFolder] = process.argv.slice(2);
-const chromium = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
 
 // The window's own geometry (window/tavrino.ui), below a menu bar whose height the canvas tells.
 const ClientHeight = 275;
@@ -41,16 +39,6 @@ function records(text) {
     return byRiver;
 }
 const shipped = fs.readFileSync(shippedFile, 'utf8');
-
-async function launch() {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tavrino-chromium-'));
-    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0)
-        args.push('--no-sandbox');
-    const browser = await puppeteer.launch({executablePath: chromium, headless: true, args, ignoreDefaultArgs: ['--headless=new']});
-    return {browser, profile};
-}
 
 // Opens the page served with `answers` (see serve.js) in a page of its own, `languages` as the browser's.
 async function open(browser, answers = {}, {languages = ['en-US'], touch = false} = {}) {
@@ -122,7 +110,8 @@ async function saying(q, action, count = 1) {
 
 // The canvas's pixels in a rectangle of the client area, as [r, g, b] triples.
 async function pixels(q, [x, y, width, height]) {
-    const shot = await q.page.screenshot({clip: {x: q.box.x + x, y: q.box.y + q.menuBar + y, width, height}, encoding: 'base64'});
+    const clip = {x: q.box.x + x, y: q.box.y + q.menuBar + y, width, height};
+    const shot = await q.page.screenshot({clip, encoding: 'base64'});
     return q.page.evaluate(async (data, width, height) => {
         const image = new Image();
         image.src = 'data:image/png;base64,' + data;
@@ -176,7 +165,8 @@ function asked(news) {
     return {river: match[1], number: Number(match[2])};
 }
 function judged(news) {
-    const match = /^(Richteg!|Falsch! Richteg = ([^,]+))(, Richteg (\d+))?, Erfolleg ([0-9]+)(?:([.,])([0-9]+))? %/.exec(news);
+    const match =
+        /^(Richteg!|Falsch! Richteg = ([^,]+))(, Richteg (\d+))?, Erfolleg ([0-9]+)(?:([.,])([0-9]+))? %/.exec(news);
     assert.ok(match, `no judgement in ${JSON.stringify(news)}`);
     return {right: match[1] === 'Richteg!', expected: match[2], count: Number(match[4] || 0),
         rate: Number(match[5] + '.' + (match[7] || '0')), decimal: match[6]};
@@ -293,12 +283,16 @@ const cases = [
         const dark = (await pixels(q, at.title)).filter((p) => p[0] < 80).length;
         assert.ok(dark > 500, `the title is not drawn (${dark} dark pixels)`);
         await q.page.screenshot({path: path.join(shotFolder, 'web-start.png')});
+        const named = await q.page.$$eval('#controls li', (items) => items.map((item) => item.textContent));
+        assert.deepEqual(named.slice().sort(), ['Erfolleg', 'Floss', 'Fro', 'Froën', 'Mündung', 'Quiz', 'Richteg',
+            'Start', 'Äntwerten'].sort());
     }],
     ['a whole quiz, chosen from the list', async (open) => {
         const q = await open();
         await playQuiz(q, 5, choosing(q));
     }],
-    ['a whole quiz, typed, of another kind, with the decimal comma of lb; the end box, Fäerdech and Neie Quiz', async (open) => {
+    ['a whole quiz, typed, of another kind, with the decimal comma of lb; the end box, Fäerdech and Neie Quiz',
+        async (open) => {
         const q = await open({}, {languages: ['lb-LU']});
         const kind = await saying(q, () => chooseFromMenu(q, 1, 1));
         assert.deepEqual(kind, [`${Title}: Quell (Uertschaft)`]);
@@ -325,7 +319,8 @@ const cases = [
         const [news] = await saying(q, () => click(q, at.button));
         assert.ok(news.startsWith(`${Title}: Mündung (Floss)`), news);
     }],
-    ['a fless.txt the server refuses: Access denied, as an unreadable file on the desktop; Abort ends the quiz and the page says so', async (open) => {
+    ['a fless.txt the server refuses: Access denied, as an unreadable file on the desktop; Abort ends the quiz, ' +
+        'and the page says so', async (open) => {
         const q = await open({'/fless.txt': 403});
         const [report] = await newsAfter(q, []);
         assert.ok(report.startsWith('Access denied.'), JSON.stringify(report));
@@ -373,7 +368,8 @@ const cases = [
 
 async function main() {
     fs.mkdirSync(shotFolder, {recursive: true});
-    const {browser, profile} = await launch();
+    const chromium = await launch();
+    const browser = chromium.browser;
     let passed = 0;
     let failed = 0;
     try {
@@ -398,8 +394,7 @@ async function main() {
             }
         }
     } finally {
-        await browser.close();
-        fs.rmSync(profile, {recursive: true, force: true});
+        await chromium.close();
     }
     console.log(`web: ${passed} passed, ${failed} failed`);
     process.exitCode = failed === 0 ? 0 : 1;

@@ -27,10 +27,12 @@ build_into "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cma
     -DTAVRINO_BUILD_BENCH=OFF
 
 # The package as a school gets it: the page is played from its unpacked folder.
-cmake --build "$dir" --target tavrino_web_zip >"$dir/zip.log" 2>&1 || fail "the package did not build: $(tail -n 20 "$dir/zip.log")"
+cmake --build "$dir" --target tavrino_web_zip >"$dir/zip.log" 2>&1 ||
+    fail "the package did not build: $(tail -n 20 "$dir/zip.log")"
 rm -rf "$dir/hosted"
 unzip -q "$dir/tavrino-"*"-web.zip" -d "$dir/hosted"
-expected="LICENSE-LiberationSans.txt LICENSE-Qt.txt LICENSE-Tavrino.txt README.txt flag.jpg fless.txt qtloader.js tavrino.html tavrino.js tavrino.wasm"
+expected="LICENSE-LiberationSans.txt LICENSE-Qt.txt LICENSE-Tavrino.txt README.txt flag.jpg fless.txt qtloader.js"
+expected+=" tavrino.html tavrino.js tavrino.wasm"
 found=$(cd "$dir/hosted/tavrino" && ls | paste -sd ' ' -)
 [ "$found" = "$expected" ] || fail "the package holds: $found; expected: $expected"
 
