@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the scripts that build Qt from Debian's source for another platform (tests/web/qt-for-web.sh), after
-# they set `root` and source scripts/fail.sh. Debian ships Qt's source: this
-# fetches the source of exactly the installed qt6-base-dev and builds it with Debian's own Qt as the host tools.
+# they set `root` and source scripts/fail.sh. Debian ships Qt's source: this fetches the source of exactly the
+# installed qt6-base-dev and builds it with Debian's own Qt as the host tools.
 # The result is kept under ${XDG_CACHE_HOME:-$HOME/.cache}/tavrino/, keyed by the version, the options and the
 # compiler.
 #   qt_from_source KIND PLATFORM TOOLCHAIN COMPILER PREPARE INSTALL_OPTION OPTION...
