@@ -6,6 +6,8 @@
 #   ./tavrino.sh run    install what building and playing need, build the programs, start the quiz with the
 #                       shipped fless.txt
 #   ./tavrino.sh test   install everything the tests need too, build everything, run the whole test suite
+#   ./tavrino.sh web    build the quiz as a web page (Qt for the web the first time) and serve it on
+#                       http://127.0.0.1:8080/tavrino.html until stopped
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -24,7 +26,10 @@ test_packages=("${run_packages[@]}" libgtest-dev weston x11-utils
     libxcb1-dev clang-14 libclang-rt-14-dev libbenchmark-dev pkg-config jq
     lintian reuse git python3-debian man-db groff-base gettext
     g++-mingw-w64-x86-64-posix wine64 googletest nsis ninja-build xz-utils locales
-    wixl msitools osslsigncode openssl)
+    wixl msitools osslsigncode openssl
+    emscripten clang lld binaryen chromium nodejs npm zip unzip)
+# What `web` needs besides `run`'s: Emscripten's toolchain for Debian's Qt source, and Python to serve the page.
+web_packages=("${run_packages[@]}" emscripten clang lld binaryen dpkg-dev zip python3)
 # What `run` configures: the programs alone, which need neither GoogleTest nor Google Benchmark.
 run_cmake_arguments=(-DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_BUILD_BENCH=OFF)
 # Sourced, as the tests of the lists above do, it defines only those.
@@ -32,11 +37,15 @@ if [ "${BASH_SOURCE[0]}" != "$0" ]; then
     return
 fi
 
-# install_missing PACKAGE...: installs those of the packages that are not installed yet.
+# install_missing PACKAGE...: installs those of the packages that are not installed yet, nor provided by an
+# installed one (a node.js from elsewhere that brings its own npm, say).
 install_missing() {
-    local missing=()
+    local missing=() provided
+    provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' | sed -n 's/^ii *|//p' | tr ',' '\n' |
+        sed 's/(.*)//; s/ //g')
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            grep -qxF "$p" <<<"$provided" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
     local sudo=()
@@ -85,6 +94,7 @@ test)
     # The benchmarks are built too, so they keep compiling; bench/run.sh runs them.
     build_into "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCH=ON
     "$root/tests/wine/run.sh" "$build/windows" "$build/tests/e2e/xprobe"
+    "$root/tests/web/run.sh" "$build/web"
     "$root/tests/fuzz/run.sh" 60 "$build/fuzz"
     # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal build.
     build_into "$build-sanitized" -DTAVRINO_SANITIZE=ON
@@ -92,8 +102,18 @@ test)
     run_suite "$build" tests
     package_recipe "$build-release"
     ;;
+web)
+    install_missing "${web_packages[@]}"
+    . "$root/tests/web/emscripten.sh"
+    qt=$("$root/tests/web/qt-for-web.sh")
+    export EMSDK=$qt/emsdk
+    build_into "$build/web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten_toolchain" -DTAVRINO_WITH_QT=ON "${run_cmake_arguments[@]}"
+    echo "Serving $build/web/page on http://127.0.0.1:8080/tavrino.html (Ctrl+C stops)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$build/web/page" 8080
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|web" >&2
     exit 2
     ;;
 esac

@@ -15,6 +15,12 @@
 #include <cstdlib>
 #include <exception>
 
+#ifdef Q_OS_WASM
+#include "window/webpage.h"
+
+#include <QFontDatabase>
+#endif
+
 namespace tavrino {
 
 namespace {
@@ -96,6 +102,13 @@ TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(Wh
     qInstallMessageHandler(qtMessageHandler);
     std::set_terminate(ReportUncaughtException);
     SetExceptionReporter(ReportException);
+#ifdef Q_OS_WASM
+    // The page has no fonts of the system's; the window's typeface is built in (resources/web.cmake).
+    for (const char* face :
+         {":/tavrino/fonts/LiberationSans-Regular.ttf", ":/tavrino/fonts/LiberationSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(face);
+    connect(this, &QGuiApplication::lastWindowClosed, &ShowClosedOnPage);
+#endif
     SetTextFamilies();
     InstallQtTranslation();
     // On Wayland the compositor finds the icon and the entry in the menus by this name; X11 gets the icon
@@ -122,6 +135,9 @@ int RunMainWindow(const std::function<std::unique_ptr<QWidget>()>& createWindow)
         ReportException(std::current_exception());
         return UnhandledExceptionExitCode;
     }
+#ifdef Q_OS_WASM
+    ShowOnPage(window.get());
+#endif
     window->show();
     return QApplication::exec();
 }

@@ -14,6 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WASM
+#include "window/webpage.h"
+
+#include <emscripten/emscripten.h>
+#endif
+
 namespace tavrino {
 
 namespace {
@@ -31,8 +37,15 @@ std::string MessageOf(std::exception_ptr error) {
 // Ends the process without unwinding: the report may be deep inside a handler or a nested event loop.
 [[noreturn]] void EndNow(int code) {
     std::fflush(nullptr);
+#ifdef Q_OS_WASM
+    // The page's event loop keeps the program alive past a plain exit; this one ends it, and the page says
+    // so.
+    emscripten_force_exit(code);
+#endif
     std::_Exit(code);
 }
+
+bool reporting = false;
 
 } // namespace
 
@@ -51,27 +64,35 @@ QString ReportCaption() {
 }
 
 void ReportException(std::exception_ptr error) {
-    static bool reporting = false;
     // An exception while the report is open means the program cannot go on sensibly.
     if (reporting)
         EndNow(AbortExitCode);
     reporting = true;
 
-    QMessageBox box(QMessageBox::Critical, ReportCaption(), ReportText(MessageOf(error)));
-    box.setObjectName("ExceptionReport");
-    box.setTextFormat(Qt::PlainText);
+    auto* box = new QMessageBox(QMessageBox::Critical, ReportCaption(), ReportText(MessageOf(error)));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName("ExceptionReport");
+    box->setTextFormat(Qt::PlainText);
     // One role for both keeps "OK" before "Abort" whatever order the platform theme prefers.
-    QPushButton* ok = box.addButton("&OK", QMessageBox::ActionRole);
-    QPushButton* abort = box.addButton("Abort", QMessageBox::ActionRole);
+    QPushButton* ok = box->addButton("&OK", QMessageBox::ActionRole);
+    QPushButton* abort = box->addButton("Abort", QMessageBox::ActionRole);
     ok->setObjectName("ok");
     abort->setObjectName("abort");
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
-
-    if (box.clickedButton() == abort)
-        EndNow(AbortExitCode);
-    reporting = false;
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    QObject::connect(box, &QMessageBox::finished, [box, abort] {
+        if (box->clickedButton() == abort)
+            EndNow(AbortExitCode);
+        reporting = false;
+    });
+#ifdef Q_OS_WASM
+    // A page cannot wait here: the report opens, the handler's caller goes on, and the report stays modal.
+    box->open();
+    BringToFront(box);
+    AnnounceOnPage(box->text());
+#else
+    box->exec();
+#endif
 }
 
 } // namespace tavrino

@@ -4,6 +4,9 @@
 #include "window/announcer.h"
 
 #include "window/accessiblefactory.h"
+#ifdef Q_OS_WASM
+#include "window/webpage.h"
+#endif
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -31,6 +34,9 @@ void Announcer::Announce(const QString& news) {
     hide();
     setAccessibleName(news);
     show();
+#ifdef Q_OS_WASM
+    AnnounceOnPage(news);
+#endif
 }
 
 } // namespace tavrino

@@ -13,6 +13,9 @@
 #include "window/keyboard.h"
 #include "window/lettering.h"
 #include "window/menubarstyle.h"
+#ifdef Q_OS_WASM
+#include "window/webpage.h"
+#endif
 
 #include <QApplication>
 #include <QEvent>
@@ -303,7 +306,18 @@ void TfTavrino::ShowInformation(const std::string& caption, const std::string& m
         announcer->Announce(*press.judged);
         press.judged.reset();
     }
+#ifdef Q_OS_WASM
+    // A page cannot wait inside a handler: the box opens, the handler goes on, and the box stays modal.
+    // Application-modal, as QMessageBox::information's box is.
+    auto* box = new QMessageBox(QMessageBox::Information, fromUtf8(caption), fromUtf8(message));
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    BringToFront(box);
+    announcer->Announce(box->text());
+#else
     QMessageBox::information(this, fromUtf8(caption), fromUtf8(message));
+#endif
 }
 
 void TfTavrino::CloseWindow() {
