@@ -1,16 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the scripts that build Qt from Debian's source for another platform (tests/web/qt-for-web.sh), after
-# they set `root` and source scripts/fail.sh. Debian ships Qt's source: this fetches the source of exactly the
+# Sourced by the scripts that build Qt from Debian's source for another platform (tests/wine/qt-for-windows.sh,
+# tests/web/qt-for-web.sh), after they set `root` and source scripts/fail.sh. Debian ships Qt's source: this fetches the source of exactly the
 # installed qt6-base-dev and builds it with Debian's own Qt as the host tools.
 # The result is kept under ${XDG_CACHE_HOME:-$HOME/.cache}/tavrino/, keyed by the version, the options and the
 # compiler.
-#   qt_from_source KIND PLATFORM TOOLCHAIN COMPILER PREPARE INSTALL_OPTION OPTION...
+#   qt_from_source KIND PLATFORM TOOLCHAIN COMPILER PREPARE FINISH INSTALL_OPTION OPTION...
 #       prints the folder of qtbase built for KIND ("windows", "web") with configure's OPTIONs, building it first
 #       if it is not in the cache: PLATFORM names it in the progress, TOOLCHAIN is CMake's toolchain file,
-#       COMPILER the line the compiler gives for --version, PREPARE a command run with the folder the install
-#       lands in before the build ("" for none), INSTALL_OPTION one of cmake --install's ("" for none)
+#       COMPILER the line the compiler gives for --version and whatever else the result depends on, PREPARE a
+#       command run with the folder the install lands in before the build, FINISH one run with Qt's source folder
+#       and that folder after the install ("" for none), INSTALL_OPTION one of cmake --install's ("" for none)
 
 # A deb-src entry for each Debian archive this machine installs from, in a file of its own.
 add_source_entries() {
@@ -35,8 +36,8 @@ add_source_entries() {
 }
 
 qt_from_source() {
-    local kind=$1 platform=$2 toolchain=$3 compiler=$4 prepare=$5 install_option=$6
-    shift 6
+    local kind=$1 platform=$2 toolchain=$3 compiler=$4 prepare=$5 finish=$6 install_option=$7
+    shift 7
     local version key cache prefix start
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     key=$(printf '%s\n' "$@" "$compiler" | sha256sum | cut -c1-12)
@@ -66,7 +67,8 @@ qt_from_source() {
             ../qt6-base-*/configure -prefix "$prefix" "$@" -- \
                 -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
             cmake --build . --parallel "$(nproc)" &&
-            DESTDIR=$qt_work/install cmake --install . ${install_option:+"$install_option"}
+            DESTDIR=$qt_work/install cmake --install . ${install_option:+"$install_option"} &&
+            if [ -n "$finish" ]; then "$finish" "$(echo "$qt_work"/qt6-base-*/)" "$qt_work/install$prefix"; fi
     ) >"$qt_work/build.log" 2>&1; then
         cp "$qt_work/build.log" "$cache/qt6-$kind-build.log"
         fail "the build failed; kept its log in $cache/qt6-$kind-build.log:
