@@ -29,11 +29,12 @@ endforeach()
 list(TRANSFORM fonts PREPEND ${CMAKE_CURRENT_BINARY_DIR}/fonts/)
 qt_add_resources(tavrino web_fonts PREFIX /tavrino BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${fonts})
 
-# The package a school hosts: tavrino-VERSION-web.zip, whose folder tavrino/ holds the page, its files,
-# fless.txt, the licences and a short README.
+# The package a school hosts: tavrino-VERSION-web.zip, whose folder tavrino-VERSION/ holds the page, its files,
+# fless.txt, the licences and a short README. The folder is named by the version, so a newer package unpacks
+# beside the older one, never over an edited fless.txt.
 find_program(TAVRINO_ZIP zip REQUIRED)
 set(web_zip ${PROJECT_BINARY_DIR}/tavrino-${PROJECT_VERSION}-web.zip)
-set(staging ${CMAKE_CURRENT_BINARY_DIR}/web-zip/tavrino)
+set(staging ${CMAKE_CURRENT_BINARY_DIR}/web-zip/tavrino-${PROJECT_VERSION})
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web-zip)
 add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${staging} ${web_zip}
@@ -46,7 +47,7 @@ add_custom_command(OUTPUT ${web_zip}
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation2/copyright
         ${staging}/LICENSE-LiberationSans.txt
     # Without extra file attributes, so the same files make the same package.
-    COMMAND ${TAVRINO_ZIP} -X -q -r ${web_zip} tavrino
+    COMMAND ${TAVRINO_ZIP} -X -q -r ${web_zip} tavrino-${PROJECT_VERSION}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/web-zip
     DEPENDS tavrino ${CMAKE_CURRENT_SOURCE_DIR}/web/README.txt ${CMAKE_CURRENT_SOURCE_DIR}/web/tavrino.html
         ${CMAKE_CURRENT_SOURCE_DIR}/fless.txt

@@ -30,17 +30,22 @@ build_into "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cma
 cmake --build "$dir" --target tavrino_web_zip >"$dir/zip.log" 2>&1 ||
     fail "the package did not build: $(tail -n 20 "$dir/zip.log")"
 rm -rf "$dir/hosted"
-unzip -q "$dir/tavrino-"*"-web.zip" -d "$dir/hosted"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+unzip -q "$dir/tavrino-$version-web.zip" -d "$dir/hosted"
 expected="LICENSE-LiberationSans.txt LICENSE-Qt.txt LICENSE-Tavrino.txt README.txt flag.jpg fless.txt qtloader.js"
 expected+=" tavrino.html tavrino.js tavrino.wasm"
-found=$(cd "$dir/hosted/tavrino" && ls | paste -sd ' ' -)
+# The folder is named by the version, so unpacking a newer one never replaces an edited fless.txt.
+folders=("$dir/hosted"/*)
+[ "${folders[*]}" = "$dir/hosted/tavrino-$version" ] ||
+    fail "the package unpacks into ${folders[*]#"$dir/hosted/"}, not tavrino-$version"
+found=$(cd "$dir/hosted/tavrino-$version" && ls | paste -sd ' ' -)
 [ "$found" = "$expected" ] || fail "the package holds: $found; expected: $expected"
 
 # npm installs beside its package file; the copy in the build folder keeps the source tree clean.
 cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$dir/"
 (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) >"$dir/npm.log" 2>&1 ||
     fail "npm ci did not install puppeteer-core: $(tail -n 20 "$dir/npm.log")"
-NODE_PATH=$dir/node_modules node "$root/tests/web/play.js" "$dir/hosted/tavrino" "$root/resources/fless.txt" "$dir/shots" \
+NODE_PATH=$dir/node_modules node "$root/tests/web/play.js" "$dir/hosted/tavrino-$version" "$root/resources/fless.txt" "$dir/shots" \
     >"$dir/play.log" 2>&1 || fail "the page failed in Chromium:
 $(grep -v '^ok: ' "$dir/play.log")"
 echo "web: $(tail -n 1 "$dir/play.log" | sed 's/^web: //') in Chromium ($(($(date +%s) - start)) s)"
