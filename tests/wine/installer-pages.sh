@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2027 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Goes through every page of the installer and of the uninstaller under Wine in Luxembourgish, German
+# Goes through every page of the installer (the licence's too) and of the uninstaller under Wine in Luxembourgish, German
 # (Luxembourg), French and English, and fails if a text on one of them is cut or hidden: text-probe reads each
 # page's controls back through Windows' API and lays each text out as the control does, against its client
 # rectangle, with the longest texts the finish pages show. Checks too that the installer and the uninstaller it
@@ -57,6 +57,7 @@ while IFS='|' read -r locale setup uninstall; do
     printf 'Syr\n' >>"$edited"
     in_language "$locale" "$installer"
     page "$locale" "$setup" check installer-welcome
+    page "$locale" "$setup" next installer-licence
     page "$locale" "$setup" next installer-mode
     page "$locale" "$setup" next installer-folder
     # Through the progress, to the finish page.
@@ -86,6 +87,6 @@ fr_FR.UTF-8|Installation de Tavrino|Désinstallation de Tavrino
 C.UTF-8|Tavrino Setup|Tavrino Uninstall
 CASES
 cp "$work/pages.txt" "$screens/pages.txt"
-left=$(find "$drive_c" -ipath '*tavrino*')
+left=$(left_behind)
 [ -z "$left" ] || fail "the uninstallers left: $left"
 echo "installer-pages: $(grep -c '^page' "$work/pages.txt") pages in 4 languages, $(grep -c '^fits' "$work/pages.txt") texts, none cut; passed"
