@@ -187,23 +187,23 @@ async function playQuiz(q, field, answer, {decimal = '.'} = {}) {
         const wanted = number % 2 === 1 ? expected : '';
         await answer(wanted);
         const last = number === Questions;
-        // The last press also opens the end-of-quiz box, which is announced first.
+        // The last press also opens the end-of-quiz box, which is announced after the judgement it follows.
         const said = await saying(q, () => click(q, at.button), last ? 2 : 1);
         if (last)
-            assert.equal(said[0], 'De Quiz ass elo fäerdech');
-        const judgement = judged(said.at(-1));
+            assert.equal(said.at(-1), 'De Quiz ass elo fäerdech');
+        const judgement = judged(said[0]);
         right += number % 2;
-        assert.equal(judgement.right, number % 2 === 1, said.at(-1));
+        assert.equal(judgement.right, number % 2 === 1, said[0]);
         if (!judgement.right)
             assert.equal(judgement.expected, expected);
-        assert.equal(judgement.count, right, said.at(-1));
-        assert.ok(Math.abs(judgement.rate - Math.floor(10000 * right / number) / 100) < 0.001, said.at(-1));
+        assert.equal(judgement.count, right, said[0]);
+        assert.ok(Math.abs(judgement.rate - Math.floor(10000 * right / number) / 100) < 0.001, said[0]);
         if (judgement.rate % 1 !== 0)
-            assert.equal(judgement.decimal, decimal, said.at(-1));
+            assert.equal(judgement.decimal, decimal, said[0]);
         assert.ok(await hasColour(q, at.judgement, judgement.right ? [0, 255, 0] : [255, 0, 0]),
             `the judgement is not drawn in ${judgement.right ? 'lime' : 'red'}`);
         if (last) {
-            assert.ok(!said.at(-1).endsWith('Nächst Fro'), said.at(-1));
+            assert.ok(!said[0].endsWith('Nächst Fro'), said[0]);
             break;
         }
         assert.ok(said[0].endsWith(', Nächst Fro'), said[0]);
@@ -296,16 +296,18 @@ const cases = [
         const q = await open({}, {languages: ['lb-LU']});
         const kind = await saying(q, () => chooseFromMenu(q, 1, 1));
         assert.deepEqual(kind, [`${Title}: Quell (Uertschaft)`]);
-        assert.deepEqual(await saying(q, () => chooseFromMenu(q, 2, 1)), [`${Title}: Quell (Uertschaft)`]);
+        // A mode is heard by its name too.
+        assert.deepEqual(await saying(q, () => chooseFromMenu(q, 2, 1)), [`${Title}: Quell (Uertschaft), Aginn`]);
         await playQuiz(q, 1, typing(q), {decimal: ','});
-        // Enter takes the end box's OK; then Fäerdech does nothing, and Neie Quiz starts over.
+        // Enter takes the end box's OK; then Fäerdech does nothing, and Neie Quiz starts over, which is heard.
         await q.page.keyboard.press('Enter');
         await settled(q);
         const before = await heard(q);
         await click(q, at.button);
         await chooseFromMenu(q, 0, 0);
         const [first] = await saying(q, () => click(q, at.button));
-        assert.deepEqual((await heard(q)).slice(before.length), [first], 'Fäerdech or Neie Quiz said something');
+        assert.deepEqual((await heard(q)).slice(before.length), [`${Title}: Quell (Uertschaft), Start`, first],
+            'Fäerdech said something, or Neie Quiz not the new quiz');
         assert.equal(asked(first).number, 1, first);
         assert.ok(first.startsWith(`${Title}: Quell (Uertschaft), `), first);
     }],
