@@ -55,11 +55,20 @@ set(TAVRINO_QT_NOTICES ${qt_prefix}/share/tavrino/qt-notices.txt CACHE FILEPATH
     "The notices of the third-party code in the Qt the program folder bundles")
 set(TAVRINO_LGPL_TEXT /usr/share/common-licenses/LGPL-3 CACHE FILEPATH
     "The text of the GNU Lesser General Public License, version 3, which Qt is under")
-foreach(file IN ITEMS TAVRINO_QT_NOTICES TAVRINO_LGPL_TEXT)
+set(TAVRINO_GCC_COPYRIGHT /usr/share/doc/gcc-mingw-w64-base/copyright CACHE FILEPATH
+    "The copyright file of MinGW-w64's GCC, which holds the GCC Runtime Library Exception its runtime DLLs are under")
+foreach(file IN ITEMS TAVRINO_QT_NOTICES TAVRINO_LGPL_TEXT TAVRINO_GCC_COPYRIGHT)
     if(NOT EXISTS "${${file}}")
         message(FATAL_ERROR "${file} names no file: \"${${file}}\"")
     endif()
 endforeach()
+# The exception's text as the compiler's own package gives it.
+file(READ ${TAVRINO_GCC_COPYRIGHT} gcc_copyright)
+string(REGEX MATCH "GCC RUNTIME LIBRARY EXCEPTION\n.*requirements of the license of GCC\\." TAVRINO_GCC_EXCEPTION
+    "${gcc_copyright}")
+if(NOT TAVRINO_GCC_EXCEPTION)
+    message(FATAL_ERROR "${TAVRINO_GCC_COPYRIGHT} holds no GCC Runtime Library Exception")
+endif()
 file(READ licences/NOTICES.txt.in notices)
 string(CONFIGURE "${notices}" notices @ONLY)
 file(READ ${TAVRINO_QT_NOTICES} qt_notices)
@@ -72,7 +81,8 @@ endif()
 if(NOT written STREQUAL "${notices}${qt_notices}")
     file(WRITE ${notices_file} "${notices}${qt_notices}")
 endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS licences/NOTICES.txt.in ${TAVRINO_QT_NOTICES})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS licences/NOTICES.txt.in ${TAVRINO_QT_NOTICES}
+    ${TAVRINO_GCC_COPYRIGHT})
 install(FILES ${notices_file} DESTINATION ${TAVRINO_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${TAVRINO_INSTALL_BINDIR} RENAME LICENSE.txt)
 install(FILES ${TAVRINO_LGPL_TEXT} DESTINATION ${TAVRINO_INSTALL_BINDIR} RENAME LGPL-3.0.txt)
