@@ -43,6 +43,11 @@ found=$(cd "$dir/hosted/tavrino-$version" && ls | paste -sd ' ' -)
 
 # npm installs beside its package file; the copy in the build folder keeps the source tree clean.
 cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$dir/"
+# Node trusts its own list of authorities only; the system's holds those the machine's administrator added too, as
+# for a proxy that inspects the school's traffic.
+if [ -z "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
+fi
 (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) >"$dir/npm.log" 2>&1 ||
     fail "npm ci did not install puppeteer-core: $(tail -n 20 "$dir/npm.log")"
 NODE_PATH=$dir/node_modules node "$root/tests/web/play.js" "$dir/hosted/tavrino-$version" "$root/resources/fless.txt" "$dir/shots" \
