@@ -67,7 +67,9 @@ signed "$folder/Uninstall.exe"
 "${runner[@]}" "$folder/Uninstall.exe" /S /CurrentUser '_?=C:\SignedTavrino' >>"$work/install.log" 2>&1 ||
     fail "the signed uninstaller failed: $(cat "$work/install.log")"
 rm -rf "$folder"
-left=$(find "$WINEPREFIX/drive_c" -ipath '*tavrino*')
+# Below the drive, whose own path in the build folder may hold "tavrino"; the users' temporary folders hold the
+# scratch files of the tests running beside this one.
+left=$(cd "$WINEPREFIX/drive_c" && find . -ipath './users/*/Temp' -prune -o -ipath '*tavrino*' -printf '%P\n')
 [ -z "$left" ] || fail "the signed uninstaller left: $left"
 # The password was read from its file alone.
 if grep -rlF "$password" "$tree" "$work/build.log" >"$work/leaks" 2>/dev/null; then
