@@ -40,13 +40,26 @@ function records(text) {
 }
 const shipped = fs.readFileSync(shippedFile, 'utf8');
 
-// Opens the page served with `answers` (see serve.js) in a page of its own, `languages` as the browser's.
-async function open(browser, answers = {}, {languages = ['en-US'], touch = false} = {}) {
+// What an Android tablet's Chrome says it is, which is what Qt asks to choose how it opens the on-screen keyboard.
+const AndroidTablet = {
+    userAgent:
+        'Mozilla/5.0 (Linux; Android 13; SM-X200) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36',
+    platform: 'Linux armv8l',
+};
+
+// Opens the page served with `answers` (see serve.js) in a page of its own, `languages` as the browser's; `touch`
+// gives it a touch screen, `tablet` that of an Android tablet.
+async function open(browser, answers = {}, {languages = ['en-US'], touch = false, tablet = false} = {}) {
     const server = await serve(path.resolve(pageFolder), answers);
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.setViewport({width: 800, height: 450, hasTouch: touch, isMobile: false});
+    await page.setViewport({width: 800, height: 450, hasTouch: touch || tablet, isMobile: false});
+    if (tablet) {
+        const cdp = await page.createCDPSession();
+        await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+        await cdp.send('Emulation.setUserAgentOverride', AndroidTablet);
+    }
     await page.evaluateOnNewDocument((languages) => {
         Object.defineProperty(navigator, 'languages', {get: () => languages});
         // Every announcement, in order, as the live region got it.
@@ -86,6 +99,12 @@ async function click(q, place) {
     await settled(q);
     await q.page.mouse.down();
     await q.page.mouse.up();
+}
+
+async function tap(q, place) {
+    const [x, y] = point(q, place);
+    await q.page.touchscreen.tap(x, y);
+    await settled(q);
 }
 
 async function heard(q) {
@@ -354,16 +373,27 @@ const cases = [
     ['touch taps in list mode: Start, the list opened and its first entry taken, the answer', async (open) => {
         // Every river flows into the list's first entry here, so only that tap makes the answer right.
         const q = await open({'/fless.txt': intoTheFirst}, {touch: true});
-        const tap = async (place) => {
-            const [x, y] = point(q, place);
-            await q.page.touchscreen.tap(x, y);
-            await settled(q);
-        };
-        const [news] = await saying(q, () => tap(at.button));
+        const [news] = await saying(q, () => tap(q, at.button));
         assert.equal(asked(news).number, 1, news);
-        await tap(at.answerArrow);
-        await tap(at.firstListEntry);
-        const [said] = await saying(q, () => tap(at.button));
+        await tap(q, at.answerArrow);
+        await tap(q, at.firstListEntry);
+        const [said] = await saying(q, () => tap(q, at.button));
+        assert.ok(judged(said).right, said);
+    }],
+    ["an Android tablet: a tap in the answer box gives the focus to a text field of the page, which opens the " +
+        'on-screen keyboard, and the letters typed there are the answer', async (open) => {
+        const q = await open({'/fless.txt': intoTheFirst}, {tablet: true});
+        await saying(q, () => tap(q, at.button));
+        await tap(q, at.answerBox);
+        assert.deepEqual(await q.page.evaluate(() => [document.activeElement.tagName, document.activeElement.type]),
+            ['INPUT', 'text'], 'nothing the on-screen keyboard opens for has the focus');
+        // An on-screen keyboard inserts its letters into the field without a key event.
+        q.cdp ??= await q.page.createCDPSession();
+        for (const letter of RiverNames[0]) {
+            await q.cdp.send('Input.insertText', {text: letter});
+            await settled(q);
+        }
+        const [said] = await saying(q, () => tap(q, at.button));
         assert.ok(judged(said).right, said);
     }],
 ];
