@@ -10,7 +10,9 @@
 #   windows_env NAME       prints a Windows environment variable of the prefix's user
 #   key MODE               prints the uninstall key of AllUsers (HKLM) or CurrentUser (HKCU)
 #   reg_value KEY NAME     prints the type and the data of a registry value, or nothing
-#   quiet_uninstall MODE   runs the entry's QuietUninstallString and waits until the uninstaller has finished
+#   quiet_uninstall MODE [COMMAND...]
+#                          runs the entry's QuietUninstallString, then COMMAND if given, and waits until the
+#                          uninstaller has finished, its file removed by the cleanup it leaves behind
 #   snapshot DIR           prints every file below DIR with its size and time
 #   left_behind            prints, sorted, what lies on the C: drive with "tavrino" in its path below the drive,
 #                          which the prefix's own place (in the build folder, in a checkout that may be called so)
@@ -51,19 +53,22 @@ reg_value() {
         awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); type = $1; $1 = ""; sub(/^ +/, ""); print type " " $0 }'
 }
 
-# The command runs the uninstaller in place; it moves itself out of the folder last, just before it ends.
+# The command runs the uninstaller in place, which cannot delete its own file: a hidden command it starts does,
+# trying for half a minute after it ends, which is what the wait for the file allows for, and more.
 quiet_uninstall() {
-    local command
-    command=$(reg_value "$(key "$1")" QuietUninstallString)
+    local mode=$1 command
+    shift
+    command=$(reg_value "$(key "$mode")" QuietUninstallString)
     command=${command#REG_SZ }
-    [ -n "$command" ] || fail "no QuietUninstallString in $(key "$1")"
+    [ -n "$command" ] || fail "no QuietUninstallString in $(key "$mode")"
     local exe=${command#\"}
     exe=${exe%%\"*}
     read -ra arguments <<<"${command##*\"}"
     "${runner[@]}" "$exe" "${arguments[@]}" >>"$program_log" 2>&1 || fail "$command failed"
+    "$@"
     uninstalled() { ! reg_value "$(key "$1")" DisplayName | grep -q .; }
-    await 30 "$command did not remove $(key "$1")" uninstalled "$1"
-    await 30 "$command left $exe" test ! -e "$(unix_path "$exe")"
+    await 30 "$command did not remove $(key "$mode")" uninstalled "$mode"
+    await 60 "$command left $exe" test ! -e "$(unix_path "$exe")"
 }
 
 snapshot() { (cd "$1" && find . -printf '%P %s %T@\n' | sort); }

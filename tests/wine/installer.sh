@@ -9,14 +9,14 @@
 # fless.txt, fless-check) starting in the data folder, the quiz started from its shortcut reading that fless.txt,
 # a running quiz that stops installer and uninstaller (its quiet command too) before they change anything, an
 # installation of the other mode that stops the installer, an edited fless.txt that a repair and the uninstaller
-# keep, and nothing else left behind.
-#   installer.sh INSTALLER VERSION SHIPPED_FLESS SHORTCUT_PROBE FILE...
+# keep, an uninstaller's file still held after it ended that goes once let go, and nothing else left behind.
+#   installer.sh INSTALLER VERSION SHIPPED_FLESS SHORTCUT_PROBE FILE_HOLDER FILE...
 #       TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-installer=$1 version=$2 shipped=$3 shortcut_probe=$4
-shift 4
+installer=$1 version=$2 shipped=$3 shortcut_probe=$4 file_holder=$5
+shift 5
 test_name=installer
 . "$root/tests/wine/installer-support.sh"
 . "$root/tests/wine/shortcut.sh"
@@ -184,7 +184,19 @@ $(diff <(echo "$before") <(snapshot "$folder"))"
     fail "the uninstaller removed $(key CurrentUser) under a running quiz"
 close_quiz
 
-quiet_uninstall CurrentUser
+# Something may still hold the uninstaller's file for a while after it ends (its process, slow to end on a busy
+# machine, or a virus scanner): the cleanup keeps trying until it is let go.
+# It holds the file until its input ends, which comes once $work/let-go is there.
+until [ -e "$work/let-go" ]; do sleep 0.2; done |
+    "${runner[@]}" "$file_holder" "$location\\Uninstall.exe" read read >"$work/holder.out" 2>&1 &
+holder=$!
+await 20 "the file holder did not open Uninstall.exe: $(cat "$work/holder.out")" grep -q '^held' "$work/holder.out"
+let_go() {
+    sleep 3
+    touch "$work/let-go"
+    wait "$holder" || fail "the file holder failed: $(cat "$work/holder.out")"
+}
+quiet_uninstall CurrentUser let_go
 left=$(left_behind)
 [ -z "$left" ] || fail "the uninstaller left: $left"
 echo "installer: passed"
