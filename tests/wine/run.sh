@@ -26,12 +26,14 @@ export WINEPREFIX=$dir/wine-prefix
 while IFS= read -r setting; do
     if [[ $setting =~ ^[A-Z_]+= ]]; then export "${setting?}"; fi
 done <"$root/cmake/wine.env"
-mkdir -p "$WINEPREFIX"
 # The window tests draw on this display; the end-to-end ones start displays of their own.
 start_display "$dir" || fail "Xvfb did not start: $(cat "$dir/xvfb.log")"
 # One server for the whole stage, so the tests do not each start and stop their own; it ends with the stage,
-# and so does one left by a stage that was stopped.
+# and so does one left by a stage that was stopped. A new prefix each time: a stopped stage leaves behind what its
+# tests had installed, which the next one's installers would take for another installation.
 "$wine/wineserver" -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 "$wine/wineserver" -p
 trap '"$wine/wineserver" -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 # Without address randomization, as the toolchain file's emulator runs every test, and for the same reason.
