@@ -125,7 +125,7 @@ std::optional<std::string> ValueProblem(const QtOption& option, std::string_view
     return std::nullopt;
 }
 
-// Around the data file's name.
+// The help's opening, in two pieces around the data file's name.
 constexpr std::string_view UsageStart = R"(Usage: tavrino [OPTION]...
 Opens the quiz "D'Flëss zu Lëtzebuerg": fifteen questions on fifteen rivers of
 Luxembourg, in Luxembourgish. The facts about the rivers are read from )";
