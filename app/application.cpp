@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include "app/exceptionreport.h"
+#include "product/facts.h"
 #include "window/guarded.h"
 #include "window/lettering.h"
 #include "window/translation.h"
@@ -73,7 +74,10 @@ int& WhileQtStarts(int& argc) {
 }
 
 // The name that the desktop entry, the installed icons and the AppStream data go by.
-constexpr auto ApplicationId = "lu.tavrino.Tavrino";
+QString ApplicationId() {
+    return QString::fromLatin1(product::ApplicationId.data(),
+                               static_cast<qsizetype>(product::ApplicationId.size()));
+}
 
 // The sizes a window manager draws a window's own icon at: title bar, task bar, window switcher. Desktops
 // that show it larger take the desktop entry's icon.
@@ -88,7 +92,7 @@ QIcon QuizIcon() {
         const QSize pixels(size, size);
         const QString file =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                   QString("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(ApplicationId));
+                                   QString("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(ApplicationId()));
         if (!file.isEmpty())
             installed.addFile(file, pixels);
         builtIn.addFile(QString(":/tavrino/icons/%1.png").arg(size), pixels);
@@ -113,7 +117,7 @@ TavrinoApplication::TavrinoApplication(int& argc, char** argv) : QApplication(Wh
     InstallQtTranslation();
     // On Wayland the compositor finds the icon and the entry in the menus by this name; X11 gets the icon
     // itself. An icon given with -qwindowicon stays.
-    setDesktopFileName(ApplicationId);
+    setDesktopFileName(ApplicationId());
     if (windowIcon().isNull())
         setWindowIcon(QuizIcon());
 }

@@ -3,8 +3,10 @@
 
 #include "app/commandline.h"
 
+#include "app/caption.h"
 #include "app/exitstatus.h"
 #include "console/written.h"
+#include "product/facts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -123,9 +125,11 @@ std::optional<std::string> ValueProblem(const QtOption& option, std::string_view
     return std::nullopt;
 }
 
-constexpr std::string_view Usage = R"(Usage: tavrino [OPTION]...
+// The help's opening, in two pieces around the data file's name.
+constexpr std::string_view UsageStart = R"(Usage: tavrino [OPTION]...
 Opens the quiz "D'Flëss zu Lëtzebuerg": fifteen questions on fifteen rivers of
-Luxembourg, in Luxembourgish. The facts about the rivers are read from fless.txt
+Luxembourg, in Luxembourgish. The facts about the rivers are read from )";
+constexpr std::string_view UsageEnd = R"(
 in the current directory.
 
   -h, --help     display this help and exit
@@ -193,10 +197,7 @@ std::string StatusLines() {
 #ifdef _WIN32
 // Shows text as Qt's command-line parser does where no console takes it; false if the box could not open.
 bool InMessageBox(const std::string& text, UINT icon) {
-    std::wstring program(32768, L'\0');
-    program.resize(GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
-    // The caption is the program's file name without folder and extension, as the exception report's.
-    const std::wstring caption = std::filesystem::path(program).stem().wstring();
+    const std::wstring caption = ProgramCaption().wstring();
     const std::wstring message = QString::fromStdString(text).toStdWString();
     return MessageBoxW(nullptr, message.c_str(), caption.c_str(),
                        MB_OK | MB_TOPMOST | MB_SETFOREGROUND | icon) != 0;
@@ -257,8 +258,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, Platform platform
         if (takenByQt[i])
             continue;
         if (!options || !argument.starts_with('-') || argument == "-")
-            return Wrong("extra operand " + Quoted(argument) +
-                         ": the quiz takes no file; it reads fless.txt in the current directory");
+            return Wrong("extra operand " + Quoted(argument) + ": the quiz takes no file; it reads " +
+                         std::string(product::DataFileName) + " in the current directory");
         if (argument == "--help" || argument == "-h")
             return {CommandLine::Request::Help, {}};
         if (argument == "--version")
@@ -272,18 +273,28 @@ CommandLine ParseCommandLine(std::span<char* const> arguments, Platform platform
 }
 
 std::string HelpText(Platform platform) {
-    std::string text = std::string(Usage) + OptionLines(false, platform);
+    std::string text(UsageStart);
+    text += product::DataFileName;
+    text += UsageEnd;
+    text += OptionLines(false, platform);
     if (platform == Platform::Linux)
         text += "On X11 only:\n" + OptionLines(true, platform);
     return text + "\nExit status:\n" + StatusLines();
 }
 
 std::string VersionText() {
-    return "tavrino (Tavrino) " TAVRINO_VERSION "\n"
-           "Copyright (C) 2026 " TAVRINO_PUBLISHER "\n"
-           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+    std::string text = "tavrino (";
+    text += product::Name;
+    text += ") ";
+    text += product::Version;
+    text += "\nCopyright (C) ";
+    text += product::CopyrightYear;
+    text += ' ';
+    text += product::Publisher;
+    text += "\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n";
+    return text;
 }
 
 Answers WhereAnswersShow() {

@@ -3,13 +3,11 @@
 
 #include "app/exceptionreport.h"
 
+#include "app/caption.h"
 #include "app/exitstatus.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,9 +56,7 @@ QString ReportText(const std::string& message) {
 }
 
 QString ReportCaption() {
-    // arguments() keeps argv[0] as given, so a renamed copy shows its own name.
-    const QStringList arguments = QCoreApplication::arguments();
-    return arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).completeBaseName();
+    return QString::fromStdU16String(ProgramCaption().u16string());
 }
 
 void ReportException(std::exception_ptr error) {

@@ -17,7 +17,7 @@ void ReportException(std::exception_ptr error);
 // The report's text: the message as a sentence, a blank line, then what OK and Abort do.
 QString ReportText(const std::string& message);
 
-// The report's caption: the name the program was started under, without directory and extension.
+// The report's caption: ProgramCaption (app/caption.h), as the Windows help box's.
 QString ReportCaption();
 
 } // namespace tavrino

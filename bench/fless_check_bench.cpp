@@ -7,7 +7,7 @@
 // CheckRivers/NAME is the checker, ParseRivers/NAME the quiz's parser; report_bytes is the size of the report
 // fless-check prints for the file.
 #include "bench/fless_inputs.h"
-#include "data/riverparser.h"
+#include "bench/memory_parse.h"
 #include "tests/support/memorysource.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/report.h"
@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,15 +36,6 @@ void Check(benchmark::State& state, const std::string& bytes) {
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 
-void Parse(benchmark::State& state, const std::string& bytes) {
-    for (auto _ : state) {
-        auto rivers = std::make_unique<tavrino::TLuxRivers>();
-        tavrino::MemorySource source(bytes);
-        tavrino::ParseRivers(source, *rivers);
-        benchmark::DoNotOptimize(rivers->operator[](1).River.data());
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,7 +49,7 @@ int main(int argc, char* argv[]) {
         for (const std::string_view name : FlessInputNames) {
             const std::string bytes = FlessInput(shipped, name);
             benchmark::RegisterBenchmark(("CheckRivers/" + std::string(name)).c_str(), Check, bytes);
-            benchmark::RegisterBenchmark(("ParseRivers/" + std::string(name)).c_str(), Parse, bytes);
+            benchmark::RegisterBenchmark(("ParseRivers/" + std::string(name)).c_str(), ParseInMemory, bytes);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "fless_check_bench: %s\n", error.what());

@@ -9,10 +9,9 @@
 //   KeepLoop/NAME     read(2) into one fresh buffer of the file's size (the floor of a reader that keeps it)
 //   ParseRivers/NAME  the reader's parser over the file's bytes already in memory (its cost without I/O)
 // The counter bytes_read is what one call took from the file, from the process's own I/O accounting.
+#include "bench/memory_parse.h"
 #include "data/ioerrors.h"
-#include "data/riverparser.h"
 #include "data/rivers.h"
-#include "tests/support/memorysource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,15 +112,9 @@ void KeepLoop(benchmark::State& state, const std::filesystem::path& directory) {
     ReportBytesRead(state, before);
 }
 
-void ParseInMemory(benchmark::State& state, const std::filesystem::path& directory) {
+void ParseRead(benchmark::State& state, const std::filesystem::path& directory) {
     std::ifstream file(directory / "fless.txt", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    for (auto _ : state) {
-        auto rivers = std::make_unique<tavrino::TLuxRivers>();
-        tavrino::MemorySource source(bytes);
-        tavrino::ParseRivers(source, *rivers);
-        benchmark::DoNotOptimize(rivers->operator[](1).River.data());
-    }
+    ParseInMemory(state, {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
 }
 
 } // namespace
@@ -144,7 +137,7 @@ int main(int argc, char* argv[]) {
         benchmark::RegisterBenchmark(("ReadRivers/" + name).c_str(), ReadRiversFile, directory);
         benchmark::RegisterBenchmark(("ReadLoop/" + name).c_str(), ReadLoop, directory);
         benchmark::RegisterBenchmark(("KeepLoop/" + name).c_str(), KeepLoop, directory);
-        benchmark::RegisterBenchmark(("ParseRivers/" + name).c_str(), ParseInMemory, directory);
+        benchmark::RegisterBenchmark(("ParseRivers/" + name).c_str(), ParseRead, directory);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -52,7 +52,6 @@ rows=()
 # row FIGURE VALUE PEER-NAME PEER-VALUE RATIO TARGET MET
 row() { rows+=("$(printf '%-34s %14s  %-22s %14s %7s %8s %4s' "$@")"); }
 
-# --- Start-up and memory, on a real X server --------------------------------------------------------
 echo "Start-up: $runs runs of each program on Xvfb ..." >&2
 start_display "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 xvfb=$xvfb_pid
@@ -124,7 +123,6 @@ kill "$xvfb"
 wait "$xvfb" 2>/dev/null || true
 xvfb=
 
-# --- Reading ----------------------------------------------------------------------------------------
 echo "Reading: generating the data files ..." >&2
 mkdir -p "$work/read/fless" "$work/read/line64" "$work/read/tail1g"
 cp "$root/resources/fless.txt" "$work/read/fless/"
@@ -198,7 +196,6 @@ row "64 MiB line: peak RSS added, KiB" "$extra_kib" "the line, KiB" $((line_byte
     "$(within "$r" 1.05)"
 rm -rf "$work/read"
 
-# --- fless-check ------------------------------------------------------------------------------------
 echo "fless-check: benchmarks ..." >&2
 "$fless_check_bench_program" "$root/resources/fless.txt" --benchmark_repetitions=10 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
@@ -253,7 +250,6 @@ report=$(bench_value "$work/check.json" CheckRivers/place10m report_bytes)
 r=$(ratio "$report" 4096)
 row "  report on the 10 MiB line, bytes" "$(printf '%.0f' "$report")" "4 KiB" 4096 "$r" "<=1" "$(within "$r" 1)"
 
-# --- Per click --------------------------------------------------------------------------------------
 echo "Per click: benchmarks ..." >&2
 QT_QPA_PLATFORM=offscreen "$click_bench_program" "$work/quiz" --benchmark_repetitions=10 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
@@ -267,7 +263,6 @@ row "bButtonClick, offscreen window, ns" "$(printf '%.0f' "$window_click")" "in-
 row "  slot and repaint, ns" "$(printf '%.0f' "$repainted_click")" "in-memory controls" \
     "$(printf '%.0f' "$memory_click")" "$(ratio "$repainted_click" "$memory_click")" "" ""
 
-# --- Judging a long value --------------------------------------------------------------------------
 echo "Judging long values: benchmarks ..." >&2
 mkdir "$work/judge"
 QT_QPA_PLATFORM=offscreen "$judge_bench_program" "$root/resources/fless.txt" "$work/judge" \
@@ -282,7 +277,7 @@ for length in 1KiB 1MiB 10MiB; do
 done
 rm -rf "$work/judge"
 
-# --- The table --------------------------------------------------------------------------------------
+# The table, headed by when and on what machine it was measured.
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs ($(grep -m 1 '^model name' /proc/cpuinfo | cut -d: -f2- |
     sed 's/^ *//')), $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) memory"

@@ -4,13 +4,12 @@
 #pragma once
 
 #include "data/riverrecords.h"
-
-#include <string_view>
+#include "product/facts.h"
 
 namespace tavrino {
 
 // The data file, looked for in the current directory.
-inline constexpr std::string_view DataFileName = "fless.txt";
+using product::DataFileName;
 
 // Reads DataFileName from the current directory into LuxRivers; throws EInOutError (data/ioerrors.h) on any
 // I/O failure, keeping whatever was stored before it.

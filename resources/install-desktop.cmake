@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Run by cmake --install: writes the desktop entry, whose Path= is the data folder below this install's prefix.
-# The install code before it sets TAVRINO_DESKTOP_TEMPLATE, TAVRINO_SCRATCH_DIR and the two folders
-# TAVRINO_DATA_SUBDIR and TAVRINO_APPLICATIONS_SUBDIR (each relative to the prefix, or absolute).
+# The install code before it sets TAVRINO_DESKTOP_TEMPLATE, TAVRINO_APP_ID (the icon's name), TAVRINO_SCRATCH_DIR
+# and the two folders TAVRINO_DATA_SUBDIR and TAVRINO_APPLICATIONS_SUBDIR (each relative to the prefix, or
+# absolute).
 set(TAVRINO_DATA_DIR "${TAVRINO_DATA_SUBDIR}")
 cmake_path(ABSOLUTE_PATH TAVRINO_DATA_DIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
 set(applications "${TAVRINO_APPLICATIONS_SUBDIR}")

@@ -24,13 +24,14 @@ $(grep -rnF "#include \"$prefix" "$folder")"
     done
 }
 
+# product/ is the build's configured header of the product's facts (cmake/facts.h.in), below every floor.
 check console console
-check data data console
-check quiz quiz data
-check window window quiz data
-check app app window quiz data console
-check tools/fless-check tools/fless-check data console
-check tools/screenshot window quiz data
+check data data console product
+check quiz quiz data product
+check window window quiz data product
+check app app window quiz data console product
+check tools/fless-check tools/fless-check data console product
+check tools/screenshot window quiz data product
 
 end_if_failed
 echo "every folder includes only from itself and the levels below it"

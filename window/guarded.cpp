@@ -3,6 +3,8 @@
 
 #include "window/guarded.h"
 
+#include <utility>
+
 namespace tavrino {
 
 namespace {
@@ -11,8 +13,8 @@ ExceptionReporter installedReporter = nullptr;
 
 } // namespace
 
-void SetExceptionReporter(ExceptionReporter reporter) {
-    installedReporter = reporter;
+ExceptionReporter SetExceptionReporter(ExceptionReporter reporter) {
+    return std::exchange(installedReporter, reporter);
 }
 
 void ReportEscapedException(std::exception_ptr error) {

@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Lists the program folder FOLDER, but fless.txt, for the installer script: OUTPUT gets two macros that call the
+# Lists the program folder FOLDER, but the data file DATA_FILE, for the installer script: OUTPUT gets two macros that call the
 # macro they are given once for each file (with its subfolder, "" or "\name", and its name) and once for each
 # subfolder, deepest first, so the uninstaller removes exactly what was installed.
-#   cmake -DFOLDER=... -DOUTPUT=... -P file-list.cmake
+#   cmake -DFOLDER=... -DDATA_FILE=... -DOUTPUT=... -P file-list.cmake
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${FOLDER} ${FOLDER}/*)
-list(REMOVE_ITEM files fless.txt)
+list(REMOVE_ITEM files ${DATA_FILE})
 list(SORT files)
 set(each_file "!macro TAVRINO_FOR_EACH_FILE MACRO\n")
 set(folders)

@@ -26,9 +26,16 @@
 #include <string>
 #include <vector>
 
+#include "product/facts.h"
 #include "shipped-fless.h"
 
 namespace {
+
+// The data file's name, in the folder of the path it is appended to; the name is ASCII.
+std::wstring DataFileIn(const std::wstring& folder) {
+    return folder +
+           std::wstring(tavrino::product::DataFileName.begin(), tavrino::product::DataFileName.end());
+}
 
 std::wstring Property(MSIHANDLE install, const wchar_t* name) {
     wchar_t none[1] = L"";
@@ -173,8 +180,8 @@ bool LetUsersModify(MSIHANDLE install, const std::wstring& folder) {
 
 // Moves an edited fless.txt of OLD into DATA, where the shortcuts look; a shipped copy there goes.
 bool MoveOld(MSIHANDLE install, const std::wstring& old, const std::wstring& data) {
-    const std::wstring from = old + L"fless.txt";
-    const std::wstring to = data + L"fless.txt";
+    const std::wstring from = DataFileIn(old);
+    const std::wstring to = DataFileIn(data);
     switch (Examine(from)) {
     case Fless::Missing:
         return true;
@@ -211,7 +218,7 @@ bool Install(MSIHANDLE install) {
         !MoveOld(install, old, data)) {
         return false;
     }
-    const std::wstring fless = data + L"fless.txt";
+    const std::wstring fless = DataFileIn(data);
     const std::wstring beside = fless + L".new";
     if (Examine(fless) == Fless::Edited) {
         return WriteShipped(beside);
@@ -228,7 +235,7 @@ bool Remove(MSIHANDLE install) {
     if (data.empty()) {
         return false;
     }
-    const std::wstring fless = data + L"fless.txt";
+    const std::wstring fless = DataFileIn(data);
     const std::wstring beside = fless + L".new";
     const auto gone = [](const std::wstring& path) {
         return DeleteFileW(path.c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;

@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the MSI OUTPUT of version VERSION from the program folder FOLDER with wixl: the folder's files but fless.txt
-# go into a fragment of their own, tavrino.wxs lays out the rest, and msibuild adds what wixl cannot write.
+# Makes the MSI OUTPUT of version VERSION from the program folder FOLDER with wixl: the folder's files but the data
+# file DATA_FILE go into a fragment of their own, tavrino.wxs lays out the rest, and msibuild adds what wixl cannot write.
 # LAYOUT "1.0.0" lays it out as release 1.0.0 did, fless.txt in the program folder (for the tests of the upgrade
 # from it); by default fless.txt goes into the data folder.
 #   cmake -DWIXL=... -DWIXL_HEAT=... -DMSIBUILD=... -DFOLDER=... -DICON=... -DCUSTOM_ACTIONS=... -DVERSION=...
-#         -DPUBLISHER=... -DUPGRADE_CODE=... -DOUTPUT=... [-DLAYOUT=1.0.0] -P make-msi.cmake
+#         -DPUBLISHER=... -DUPGRADE_CODE=... -DDATA_FILE=... -DOUTPUT=... [-DLAYOUT=1.0.0] -P make-msi.cmake
 # or, with what the build knows but VERSION and OUTPUT: cmake -DSETTINGS=BUILD/msi/settings.cmake ... -P make-msi.cmake
 if(SETTINGS)
     include(${SETTINGS})
@@ -18,7 +18,7 @@ set(work ${OUTPUT}.work)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
-list(REMOVE_ITEM files fless.txt)
+list(REMOVE_ITEM files ${DATA_FILE})
 list(SORT files)
 list(JOIN files "\n" listing)
 file(WRITE ${work}/files "${listing}\n")
@@ -30,7 +30,7 @@ get_filename_component(icon ${ICON} NAME)
 get_filename_component(custom_actions ${CUSTOM_ACTIONS} NAME)
 file(RELATIVE_PATH folder ${work} ${FOLDER})
 execute_process(COMMAND ${WIXL} -a x64 -D Version=${VERSION} -D Folder=${folder} -D Win64=yes -D Icon=${icon}
-    -D CustomActions=${custom_actions} -D "Publisher=${PUBLISHER}" -D Layout=${LAYOUT}
+    -D CustomActions=${custom_actions} -D "Publisher=${PUBLISHER}" -D DataFile=${DATA_FILE} -D Layout=${LAYOUT}
     -o tavrino.msi ${CMAKE_CURRENT_LIST_DIR}/tavrino.wxs program.wxs
     WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 # UPGRADE_CODE is tavrino.wxs's, for the upgrade's row below, which is replaced since the table's key holds its

@@ -13,7 +13,7 @@ endif()
 
 # Every fless.txt a release shipped, which the custom actions tell from an edited one, today's first: the one they
 # lay out. Each release that changes the file adds its copy here.
-set(shipped_fless ${PROJECT_SOURCE_DIR}/resources/fless.txt)
+set(shipped_fless ${PROJECT_SOURCE_DIR}/resources/${TAVRINO_DATA_FILE})
 set(arrays)
 set(spans)
 set(index 0)
@@ -34,7 +34,7 @@ file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/msi/shipped-fless.h @ONLY CONT
 # The custom action's DLL runs from the installer's temporary folder, so it takes MinGW's runtime in statically.
 add_library(tavrino_msi_actions MODULE msi/fless-state.cpp)
 target_include_directories(tavrino_msi_actions PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/msi)
-target_link_libraries(tavrino_msi_actions PRIVATE msi)
+target_link_libraries(tavrino_msi_actions PRIVATE msi tavrino_facts)
 target_link_options(tavrino_msi_actions PRIVATE -static)
 set_target_properties(tavrino_msi_actions PROPERTIES PREFIX "" OUTPUT_NAME fless-state)
 # Windows Installer runs it as code of the package, so it is signed as the programs are.
@@ -59,6 +59,7 @@ set(ICON ${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico)
 set(CUSTOM_ACTIONS $<TARGET_FILE:tavrino_msi_actions>)
 set(PUBLISHER \"${TAVRINO_PUBLISHER}\")
 set(UPGRADE_CODE ${TAVRINO_MSI_UPGRADE_CODE})
+set(DATA_FILE ${TAVRINO_DATA_FILE})
 ")
 # It ships the stripped program folder, as the NSIS installer does.
 add_custom_target(tavrino_msi

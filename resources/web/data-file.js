@@ -7,7 +7,7 @@
 // unreadable, as a file without read permission is on the desktop.
 Module['thisProgram'] = './tavrino';
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-    const name = 'fless.txt';
+    const name = '@TAVRINO_DATA_FILE@';
     addRunDependency(name);
     const fetched = globalThis.tavrinoDataFile || fetch(name, {cache: 'no-cache'});
     fetched

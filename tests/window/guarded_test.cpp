@@ -32,9 +32,11 @@ protected:
     void SetUp() override {
         reports = 0;
         reportedMessage.clear();
-        SetExceptionReporter(RecordReport);
+        replaced = SetExceptionReporter(RecordReport);
     }
-    void TearDown() override { SetExceptionReporter(nullptr); }
+    void TearDown() override { EXPECT_EQ(SetExceptionReporter(replaced), RecordReport); }
+
+    tavrino::ExceptionReporter replaced = nullptr;
 };
 
 TEST_F(GuardedHandler, AnEscapingExceptionReachesTheReporter) {

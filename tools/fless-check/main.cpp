@@ -6,6 +6,7 @@
 #include "data/filesource.h"
 #include "data/ioerrors.h"
 #include "data/rivers.h"
+#include "product/facts.h"
 #include "tools/fless-check/checker.h"
 #include "tools/fless-check/exitstatus.h"
 #include "tools/fless-check/help.h"
@@ -25,7 +26,14 @@ namespace {
 using flesscheck::Format;
 using flesscheck::Tr;
 
-constexpr std::string_view Version = "fless-check (Tavrino) " TAVRINO_VERSION "\n";
+std::string Version() {
+    std::string text = "fless-check (";
+    text += tavrino::product::Name;
+    text += ") ";
+    text += tavrino::product::Version;
+    text += '\n';
+    return text;
+}
 
 // Writes text to standard output; whether it all got there, or else what could not be written.
 int Written(std::string_view text, std::string_view failure) {
@@ -55,7 +63,7 @@ int main(int argc, char** argv) {
         if (options && (argument == "--help" || argument == "-h"))
             return Written(flesscheck::Help(), Tr("cannot write the help"));
         if (options && argument == "--version")
-            return Written(Version, Tr("cannot write the version"));
+            return Written(Version(), Tr("cannot write the version"));
         if (options && argument == "--")
             options = false;
         else if (options && argument.size() > 1 && argument.starts_with('-'))

@@ -3,6 +3,7 @@
 
 // Draws the quiz window in the middle of a quiz into a PNG file, without a display:
 //   tavrino_screenshot OUTPUT.png     (run in a folder holding fless.txt)
+#include "product/facts.h"
 #include "window/lettering.h"
 #include "window/tavrino.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -32,7 +34,8 @@ void pickAnswer(QComboBox* answers, bool right) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png (run where fless.txt is)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png (run where %s is)\n", argv[0],
+                     std::string(tavrino::product::DataFileName).c_str());
         return 2;
     }
     // A picture needs no screen, and one pixel of the description is one pixel of the picture.
