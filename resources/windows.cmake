@@ -5,9 +5,11 @@
 
 tavrino_version_resource(tavrino Tavrino 046E)
 target_sources(tavrino PRIVATE tavrino.rc)
-# The .rc pulls these in by name, which the build's dependency scan does not see.
+# The .rc pulls these in by name, which the build's dependency scan does not see; the manifest from where it is
+# configured.
 set_source_files_properties(tavrino.rc TARGET_DIRECTORY tavrino PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico;${CMAKE_CURRENT_SOURCE_DIR}/tavrino.manifest")
+    OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico;${TAVRINO_MANIFEST_DIR}/tavrino.manifest"
+    INCLUDE_DIRECTORIES ${TAVRINO_MANIFEST_DIR})
 # The manifest goes in through the .rc alone; MSVC's linker would put its own under the same resource id.
 if(MSVC)
     target_link_options(tavrino PRIVATE /MANIFEST:NO)

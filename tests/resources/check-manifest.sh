@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Checks the values Windows reads from the application manifest, each under its own XML namespace (an element
-# in the wrong namespace is silently ignored by Windows).
-#   usage: check-manifest.sh MANIFEST
+# in the wrong namespace is silently ignored by Windows), and that it names the application and its version.
+#   usage: check-manifest.sh MANIFEST APPLICATION_ID VERSION
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/fail.sh"
-manifest=$1
+manifest=$1 application=$2 version=$3
 xmllint --noout "$manifest"
 
 asm1=urn:schemas-microsoft-com:asm.v1
@@ -26,6 +26,9 @@ expect() {
 }
 
 assembly=$(step assembly "$asm1")
+identity="$assembly$(step assemblyIdentity "$asm1")"
+expect "the application's name" "string($identity/@name)" "$application"
+expect "the application's version" "string($identity/@version)" "$version"
 level="$assembly$(step trustInfo "$asm3")$(step security "$asm3")$(step requestedPrivileges "$asm3")"
 level="$level$(step requestedExecutionLevel "$asm3")"
 expect "execution level" "string($level/@level)" asInvoker

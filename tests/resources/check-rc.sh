@@ -4,17 +4,18 @@
 #
 # Compiles the Windows resource script with the MinGW resource compiler, decompiles the result and checks that it
 # holds both icon groups of six images and the manifest under RT_MANIFEST id 1.
-#   usage: check-rc.sh RC_FILE WORK_DIR
+#   usage: check-rc.sh RC_FILE MANIFEST_DIR WORK_DIR
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/fail.sh"
 rc=$1
-work=$2
+manifests=$2
+work=$3
 rm -rf "$work"
 mkdir -p "$work"
 
 # Without --preprocessor the compiler looks for a MinGW gcc, which the package does not bring.
-x86_64-w64-mingw32-windres --preprocessor=cpp -O res "$rc" "$work/tavrino.res"
+x86_64-w64-mingw32-windres --preprocessor=cpp -I "$manifests" -O res "$rc" "$work/tavrino.res"
 x86_64-w64-mingw32-windres -J res -O rc "$work/tavrino.res" "$work/decompiled.rc"
 
 for group in MAINICON IDI_ICON1; do
