@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,9 @@ inline constexpr TColor clLime = 0x00FF00;
 // The control's own default text colour, not an RGB value.
 inline constexpr TColor clDefault = 0x20000000;
 
+// Beside each enum, all its values in order: a value's number is its place in the list, and the list's size
+// sizes whatever the enum indexes.
+
 // Controls whose text the quiz sets.
 enum class TextControl { edRiver, cbAnswer, edEval, edQuestion, edCorrect, edSuccess };
 inline constexpr std::array TextControls{TextControl::edRiver,   TextControl::cbAnswer,
@@ -23,10 +27,27 @@ inline constexpr std::array TextControls{TextControl::edRiver,   TextControl::cb
                                          TextControl::edCorrect, TextControl::edSuccess};
 // Controls with a caption.
 enum class CaptionControl { Title, edQuiz, bButton };
+inline constexpr std::array CaptionControls{CaptionControl::Title, CaptionControl::edQuiz,
+                                            CaptionControl::bButton};
 // Top-level menus the quiz greys while a quiz runs.
 enum class Menu { mQuestions, mAnswers };
+inline constexpr std::array Menus{Menu::mQuestions, Menu::mAnswers};
 // Menu items whose tick holds the question kind and the answer mode.
 enum class MenuItem { mQuestions1, mQuestions2, mQuestions3, mQuestions4, mQuestions5, mAnswers1, mAnswers2 };
+inline constexpr std::array MenuItems{MenuItem::mQuestions1, MenuItem::mQuestions2, MenuItem::mQuestions3,
+                                      MenuItem::mQuestions4, MenuItem::mQuestions5, MenuItem::mAnswers1,
+                                      MenuItem::mAnswers2};
+
+namespace detail {
+template <typename Enum, std::size_t Count> constexpr bool InOrder(const std::array<Enum, Count>& values) {
+    for (std::size_t place = 0; place < Count; ++place)
+        if (static_cast<std::size_t>(values[place]) != place)
+            return false;
+    return true;
+}
+} // namespace detail
+static_assert(detail::InOrder(TextControls) && detail::InOrder(CaptionControls) && detail::InOrder(Menus) &&
+              detail::InOrder(MenuItems));
 
 // A judged answer.
 struct Judgement {

@@ -107,8 +107,8 @@ TfTavrino::TfTavrino(QWidget* parent)
     NameReadOnlyFieldsOnlyByTheirOwn();
     ui->setupUi(this);
     applyLook();
-    for (size_t item = 0; item < ticks.size(); ++item)
-        ticks[item] = action(MenuItem(item))->isChecked();
+    for (MenuItem item : MenuItems)
+        ticks[size_t(item)] = action(item)->isChecked();
     Guarded([this] { FormCreate(); });
     describeState();
 }
@@ -274,8 +274,8 @@ void TfTavrino::SetChecked(MenuItem item, bool checked) {
 }
 
 void TfTavrino::showKeptTicks() {
-    for (size_t item = 0; item < ticks.size(); ++item)
-        SetChecked(MenuItem(item), ticks[item]);
+    for (MenuItem item : MenuItems)
+        SetChecked(item, ticks[size_t(item)]);
 }
 
 void TfTavrino::SetFontColor(TextControl control, TColor color) {

@@ -86,7 +86,7 @@ private:
 
     std::unique_ptr<Ui::TfTavrino> ui;
     // The ticks as the handlers last set them, indexed by MenuItem.
-    std::array<bool, 7> ticks{};
+    std::array<bool, MenuItems.size()> ticks{};
     // What the quiz logic reported of the press under way; spoken once the press is over, but for a judgement
     // that the end-of-quiz box follows, which is spoken as the box opens.
     struct Press {

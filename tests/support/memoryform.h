@@ -115,17 +115,18 @@ private:
         return static_cast<std::size_t>(value);
     }
     static const char* name(TextControl control) {
-        static constexpr const char* names[] = {"edRiver",    "cbAnswer",  "edEval",
-                                                "edQuestion", "edCorrect", "edSuccess"};
+        static constexpr std::array<const char*, TextControls.size()> names{
+            "edRiver", "cbAnswer", "edEval", "edQuestion", "edCorrect", "edSuccess"};
         return names[index(control)];
     }
     static const char* name(CaptionControl control) {
-        static constexpr const char* names[] = {"Title", "edQuiz", "bButton"};
+        static constexpr std::array<const char*, CaptionControls.size()> names{"Title", "edQuiz", "bButton"};
         return names[index(control)];
     }
     static const char* name(MenuItem item) {
-        static constexpr const char* names[] = {"mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4",
-                                                "mQuestions5", "mAnswers1",   "mAnswers2"};
+        static constexpr std::array<const char*, MenuItems.size()> names{
+            "mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4",
+            "mQuestions5", "mAnswers1",   "mAnswers2"};
         return names[index(item)];
     }
     void record(std::string_view operation, std::string_view control, std::string_view value) {
@@ -139,11 +140,11 @@ private:
             outcomes.push_back(outcome);
     }
 
-    std::array<std::string, 6> texts;
-    std::array<std::string, 3> captions;
-    std::array<bool, 2> menusEnabled{};
-    std::array<bool, 7> checks{};
-    std::array<TColor, 6> colors{};
+    std::array<std::string, TextControls.size()> texts;
+    std::array<std::string, CaptionControls.size()> captions;
+    std::array<bool, Menus.size()> menusEnabled{};
+    std::array<bool, MenuItems.size()> checks{};
+    std::array<TColor, TextControls.size()> colors{};
 };
 
 } // namespace tavrino
