@@ -49,16 +49,7 @@ template <typename Enum, std::size_t Count> constexpr bool InOrder(const std::ar
 static_assert(detail::InOrder(TextControls) && detail::InOrder(CaptionControls) && detail::InOrder(Menus) &&
               detail::InOrder(MenuItems));
 
-// A judged answer.
-struct Judgement {
-    bool Right;
-    std::string Expected;
-    int32_t CorrectCount;
-    int64_t RateHundredths;
-};
-
-// Every operation the quiz logic performs on the window, and nothing else, and what each of its steps did,
-// which the controls alone cannot tell in order. Strings are UTF-8.
+// Every operation the quiz logic performs on the window, and nothing else. Strings are UTF-8.
 class TavrinoControls {
 public:
     virtual ~TavrinoControls() = default;
@@ -84,13 +75,6 @@ public:
     virtual void CloseWindow() = 0;
     // The decimal symbol of the user's regional settings, asked each time it is needed.
     virtual std::string DecimalSymbol() const = 0;
-
-    // Each once its writes to the controls are done: question `number` asks about `river`; an answer was
-    // judged; the quiz is over and its box closed; a question kind or an answer mode was installed.
-    virtual void Asked(const std::string& river, int32_t number) = 0;
-    virtual void Judged(const Judgement& judgement) = 0;
-    virtual void Finished() = 0;
-    virtual void Chosen() = 0;
 };
 
 } // namespace tavrino

@@ -86,17 +86,18 @@ public:
         ++closeRequests;
     }
     std::string DecimalSymbol() const override { return decimalSymbol; }
-    void Asked(const std::string& river, int32_t number) override {
+    void QuestionAsked(const std::string& river, int32_t number) override {
         report("Asked " + river + " " + std::to_string(number));
     }
-    void Judged(const Judgement& judgement) override {
+    void AnswerJudged(const Judgement& judgement) override {
         report(std::string("Judged ") + (judgement.Right ? "right " : "wrong ") + judgement.Expected + " " +
                std::to_string(judgement.CorrectCount) + " " + std::to_string(judgement.RateHundredths));
+        if (logOperations)
+            judgements.push_back(judgement);
     }
-    void Finished() override { report("Finished, " + std::to_string(boxes.size()) + " box shown"); }
-    void Chosen() override {
-        report("Chosen " + Caption(CaptionControl::Title) + ", list of " + std::to_string(answers.size()));
-    }
+    void QuizFinished() override { report("Finished, " + std::to_string(boxes.size()) + " box shown"); }
+    void QuestionKindChosen(int32_t kind) override { reportChoice("Kind " + std::to_string(kind)); }
+    void AnswerModeChosen(MenuItem item) override { reportChoice(std::string("Mode ") + name(item)); }
 
     std::vector<std::string> answers;
     std::vector<InformationBox> boxes;
@@ -109,6 +110,8 @@ public:
     std::vector<std::string> operations;
     // What the logic reported it did, as "Outcome values", in the same way.
     std::vector<std::string> outcomes;
+    // And each judgement whole.
+    std::vector<Judgement> judgements;
 
 private:
     template <typename Enum> static constexpr std::size_t index(Enum value) {
@@ -138,6 +141,11 @@ private:
     void report(const std::string& outcome) {
         if (logOperations)
             outcomes.push_back(outcome);
+    }
+    // A choice with the title and the size of the list it left, which show that it came once they were set.
+    void reportChoice(const std::string& choice) {
+        report(choice + " chosen, " + Caption(CaptionControl::Title) + ", list of " +
+               std::to_string(answers.size()));
     }
 
     std::array<std::string, TextControls.size()> texts;
