@@ -55,21 +55,21 @@ void TavrinoForm::ChooseQuestionKind(int32_t kind) {
         return;
     QuizKind = kind;
     SetQuiz(kind);
-    Chosen();
+    QuestionKindChosen(kind);
 }
 
 void TavrinoForm::mAnswers1Click() {
     if (!MoveTick(*this, MenuItem::mAnswers1, AnswerMenu))
         return;
     SetQuiz(QuizKind);
-    Chosen();
+    AnswerModeChosen(MenuItem::mAnswers1);
 }
 
 void TavrinoForm::mAnswers2Click() {
     if (!MoveTick(*this, MenuItem::mAnswers2, AnswerMenu))
         return;
     ClearAnswers();
-    Chosen();
+    AnswerModeChosen(MenuItem::mAnswers2);
 }
 
 } // namespace tavrino

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,9 @@ inline constexpr TColor clLime = 0x00FF00;
 // The control's own default text colour, not an RGB value.
 inline constexpr TColor clDefault = 0x20000000;
 
+// Beside each enum, all its values in order: a value's number is its place in the list, and the list's size
+// sizes whatever the enum indexes.
+
 // Controls whose text the quiz sets.
 enum class TextControl { edRiver, cbAnswer, edEval, edQuestion, edCorrect, edSuccess };
 inline constexpr std::array TextControls{TextControl::edRiver,   TextControl::cbAnswer,
@@ -23,21 +27,29 @@ inline constexpr std::array TextControls{TextControl::edRiver,   TextControl::cb
                                          TextControl::edCorrect, TextControl::edSuccess};
 // Controls with a caption.
 enum class CaptionControl { Title, edQuiz, bButton };
+inline constexpr std::array CaptionControls{CaptionControl::Title, CaptionControl::edQuiz,
+                                            CaptionControl::bButton};
 // Top-level menus the quiz greys while a quiz runs.
 enum class Menu { mQuestions, mAnswers };
+inline constexpr std::array Menus{Menu::mQuestions, Menu::mAnswers};
 // Menu items whose tick holds the question kind and the answer mode.
 enum class MenuItem { mQuestions1, mQuestions2, mQuestions3, mQuestions4, mQuestions5, mAnswers1, mAnswers2 };
+inline constexpr std::array MenuItems{MenuItem::mQuestions1, MenuItem::mQuestions2, MenuItem::mQuestions3,
+                                      MenuItem::mQuestions4, MenuItem::mQuestions5, MenuItem::mAnswers1,
+                                      MenuItem::mAnswers2};
 
-// A judged answer.
-struct Judgement {
-    bool Right;
-    std::string Expected;
-    int32_t CorrectCount;
-    int64_t RateHundredths;
-};
+namespace detail {
+template <typename Enum, std::size_t Count> constexpr bool InOrder(const std::array<Enum, Count>& values) {
+    for (std::size_t place = 0; place < Count; ++place)
+        if (static_cast<std::size_t>(values[place]) != place)
+            return false;
+    return true;
+}
+} // namespace detail
+static_assert(detail::InOrder(TextControls) && detail::InOrder(CaptionControls) && detail::InOrder(Menus) &&
+              detail::InOrder(MenuItems));
 
-// Every operation the quiz logic performs on the window, and nothing else, and what each of its steps did,
-// which the controls alone cannot tell in order. Strings are UTF-8.
+// Every operation the quiz logic performs on the window, and nothing else. Strings are UTF-8.
 class TavrinoControls {
 public:
     virtual ~TavrinoControls() = default;
@@ -63,13 +75,6 @@ public:
     virtual void CloseWindow() = 0;
     // The decimal symbol of the user's regional settings, asked each time it is needed.
     virtual std::string DecimalSymbol() const = 0;
-
-    // Each once its writes to the controls are done: question `number` asks about `river`; an answer was
-    // judged; the quiz is over and its box closed; a question kind or an answer mode was installed.
-    virtual void Asked(const std::string& river, int32_t number) = 0;
-    virtual void Judged(const Judgement& judgement) = 0;
-    virtual void Finished() = 0;
-    virtual void Chosen() = 0;
 };
 
 } // namespace tavrino

@@ -10,6 +10,7 @@
 #include "quiz/rate.h"
 
 #include <string>
+#include <utility>
 
 namespace tavrino {
 
@@ -42,7 +43,7 @@ void TavrinoForm::AskQuestion() {
     const std::string river(Rivers[RiverIndex]);
     SetText(TextControl::edRiver, river);
     SetCaption(CaptionControl::bButton, AnswerCaption);
-    Asked(river, QuestionCount);
+    QuestionAsked(river, QuestionCount);
 }
 
 void TavrinoForm::JudgeAnswer() {
@@ -56,18 +57,20 @@ void TavrinoForm::JudgeAnswer() {
         ++CorrectCount;
         SetText(TextControl::edCorrect, std::to_string(CorrectCount));
     }
+    std::string eval = JudgementText(right, expected);
     SetFontColor(TextControl::edEval, right ? clLime : clRed);
-    SetText(TextControl::edEval, JudgementText(right, expected));
+    SetText(TextControl::edEval, eval);
     const int64_t rate = RateHundredths(CorrectCount, QuestionCount);
     SetFontColor(TextControl::edSuccess, RateColor(rate));
-    SetText(TextControl::edSuccess, RateText(rate, DecimalSymbol()));
+    std::string success = RateText(rate, DecimalSymbol());
+    SetText(TextControl::edSuccess, success);
     if (QuestionCount < AskedRivers)
         SetCaption(CaptionControl::bButton, NextCaption);
-    Judged({right, expected, CorrectCount, rate});
+    AnswerJudged({right, expected, CorrectCount, rate, std::move(eval), std::move(success)});
     if (QuestionCount >= AskedRivers && ButtonCaption() == AnswerCaption) {
         ShowInformation("Tavrino", "De Quiz ass elo fäerdech");
         SetCaption(CaptionControl::bButton, FinishedCaption);
-        Finished();
+        QuizFinished();
     }
 }
 

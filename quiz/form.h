@@ -7,6 +7,7 @@
 #include "data/riverrecords.h"
 #include "data/vocabulary.h"
 #include "quiz/controls.h"
+#include "quiz/reports.h"
 
 #include <cstdint>
 
@@ -15,8 +16,9 @@ namespace tavrino {
 using TRiversUsed = OneBased<bool, AskedRivers>;
 
 // The quiz window without its toolkit: the quiz state and the logic of every handler, over the
-// control operations that the real window (or a test's in-memory one) implements.
-class TavrinoForm : public TavrinoControls {
+// control operations that the real window (or a test's in-memory one) implements, to which it reports what
+// each step did.
+class TavrinoForm : public TavrinoControls, public QuizReports {
 public:
     TavrinoForm(const TavrinoForm&) = delete;
     TavrinoForm& operator=(const TavrinoForm&) = delete;

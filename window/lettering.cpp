@@ -10,6 +10,8 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 namespace tavrino {
 
@@ -58,6 +60,23 @@ int TextRoom(const QLineEdit* edit) {
         edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
     return contents.marginsRemoved(edit->textMargins()).width() - 2 * LineEditMargin - CursorWidth;
+}
+
+QString ShownText(const std::string& text, int room) {
+    // Only as much as could show is converted, measured and laid out, so that a value of megabytes costs what
+    // a line of the field does.
+    const auto most = static_cast<std::size_t>(std::max(room, 1));
+    // No character takes more than four bytes, so these hold the most characters shown and one more.
+    const std::string_view start = std::string_view(text).substr(0, 4 * (most + 1));
+    QString shown = QString::fromUtf8(start.data(), qsizetype(start.size()));
+    if (start.size() == text.size() && shown.size() <= qsizetype(most))
+        return shown;
+    qsizetype kept = qsizetype(most) - 1;
+    // The first characters are whole: a sequence cut off by the slice lies past them. A pair of UTF-16 halves
+    // is not split either.
+    if (kept > 0 && shown.at(kept - 1).isHighSurrogate())
+        --kept;
+    return shown.left(kept) + QChar(0x2026);
 }
 
 void FitText(QWidget* widget, const QString& text, int room) {

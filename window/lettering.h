@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 class QFont;
 class QLineEdit;
 class QString;
@@ -29,6 +31,10 @@ int TextWidth(const QFont& font, const QString& text);
 
 // The width a line edit has for its text before it scrolls.
 int TextRoom(const QLineEdit* edit);
+
+// What a field that the quiz writes shows of a UTF-8 text in `room` pixels: all of it, or, when it has more
+// characters than the field has pixels, which no narrowing would show, their start and an ellipsis.
+QString ShownText(const std::string& text, int room);
 
 // Narrows the widget's font just enough that `text` fits into `room` pixels, and gives the font its full
 // width again when the text fits as it is. The text families always fit; this keeps every text whole when

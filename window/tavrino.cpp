@@ -4,8 +4,6 @@
 #include "window/tavrino.h"
 
 #include "quiz/buttoncaptions.h"
-#include "quiz/judge.h"
-#include "quiz/rate.h"
 #include "ui_tavrino.h"
 #include "window/announcer.h"
 #include "window/fieldaccessible.h"
@@ -24,11 +22,10 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 // The picture lives in a static library, whose unreferenced objects the linker would drop.
 static void initFlagResource() {
@@ -65,24 +62,6 @@ std::string toUtf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-// What a field that the quiz writes shows of a text: all of it, or, when it has more characters than the
-// field has pixels of room, which no narrowing would show, their start and an ellipsis. Only that much is
-// converted, measured and laid out, so that a value of megabytes costs what a line of the field does.
-QString shownText(const std::string& text, int room) {
-    const auto most = static_cast<std::size_t>(std::max(room, 1));
-    // No character takes more than four bytes, so these hold the most characters shown and one more.
-    const std::string_view start = std::string_view(text).substr(0, 4 * (most + 1));
-    QString shown = QString::fromUtf8(start.data(), qsizetype(start.size()));
-    if (start.size() == text.size() && shown.size() <= qsizetype(most))
-        return shown;
-    qsizetype kept = qsizetype(most) - 1;
-    // The first characters are whole: a sequence cut off by the slice lies past them. A pair of UTF-16 halves
-    // is not split either.
-    if (kept > 0 && shown.at(kept - 1).isHighSurrogate())
-        --kept;
-    return shown.left(kept) + QChar(0x2026);
-}
-
 void fitTitle(QLabel* title) {
     FitText(title, title->text(), title->width() - 2 * TitleSpare);
 }
@@ -100,15 +79,15 @@ QColor toQColor(TColor color) {
 } // namespace
 
 TfTavrino::TfTavrino(QWidget* parent)
-    : QMainWindow(parent, WindowFlags), ui(std::make_unique<Ui::TfTavrino>()) {
+    : QMainWindow(parent, WindowFlags), ui(std::make_unique<Ui::TfTavrino>()), news(*ui) {
     initFlagResource();
     // Before any field exists, so none gets Qt's interface first. The labels stay related to the fields
     // beside them through their buddies.
     NameReadOnlyFieldsOnlyByTheirOwn();
     ui->setupUi(this);
     applyLook();
-    for (size_t item = 0; item < ticks.size(); ++item)
-        ticks[item] = action(MenuItem(item))->isChecked();
+    for (MenuItem item : MenuItems)
+        ticks[size_t(item)] = action(item)->isChecked();
     Guarded([this] { FormCreate(); });
     describeState();
 }
@@ -221,7 +200,7 @@ void TfTavrino::SetText(TextControl control, const std::string& text) {
         return;
     }
     const int room = TextRoom(edit);
-    const QString shown = shownText(text, room);
+    const QString shown = ShownText(text, room);
     FitText(edit, shown, room);
     edit->setText(shown);
 }
@@ -274,8 +253,8 @@ void TfTavrino::SetChecked(MenuItem item, bool checked) {
 }
 
 void TfTavrino::showKeptTicks() {
-    for (size_t item = 0; item < ticks.size(); ++item)
-        SetChecked(MenuItem(item), ticks[item]);
+    for (MenuItem item : MenuItems)
+        SetChecked(item, ticks[size_t(item)]);
 }
 
 void TfTavrino::SetFontColor(TextControl control, TColor color) {
@@ -302,10 +281,8 @@ void TfTavrino::ClearAnswers() {
 
 void TfTavrino::ShowInformation(const std::string& caption, const std::string& message) {
     // A screen reader reads the box as soon as it opens; the judgement that it follows is heard first.
-    if (press.judged) {
-        announcer->Announce(*press.judged);
-        press.judged.reset();
-    }
+    if (const std::optional<QString> judgement = news.TakeJudgement())
+        announcer->Announce(*judgement);
 #ifdef Q_OS_WASM
     // A page cannot wait inside a handler: the box opens, the handler goes on, and the box stays modal.
     // Application-modal, as QMessageBox::information's box is.
@@ -347,18 +324,14 @@ void TfTavrino::runItemHandler(Menu owner, void (TavrinoForm::*handler)()) {
     }
     if (!runHandler(handler))
         return;
-    // Heard whether or not the choice changed anything, so a player always learns where the quiz stands:
-    // the title, and the answer mode that holds after a choice of mode.
-    QString news = ui->Title->text();
-    if (owner == Menu::mAnswers)
-        news += ", " + (Checked(MenuItem::mAnswers1) ? ui->mAnswers1 : ui->mAnswers2)->text();
-    announcer->Announce(news);
+    // Heard whether or not the choice changed anything, so a player always learns where the quiz stands.
+    announcer->Announce(
+        news.OfChoice(owner, Checked(MenuItem::mAnswers1) ? MenuItem::mAnswers1 : MenuItem::mAnswers2));
 }
 
 void TfTavrino::mQuizNewClick() {
-    // A new quiz is ready: what it asks, and the button that starts it.
     if (runHandler(&TavrinoForm::mQuizNewClick))
-        announcer->Announce(ui->Title->text() + ", " + ui->bButton->text());
+        announcer->Announce(news.OfNewQuiz());
 }
 void TfTavrino::mQuizExitClick() {
     runHandler(&TavrinoForm::mQuizExitClick);
@@ -385,38 +358,28 @@ void TfTavrino::mAnswers2Click() {
     runItemHandler(Menu::mAnswers, &TavrinoForm::mAnswers2Click);
 }
 void TfTavrino::bButtonClick() {
-    press = {};
+    news.PressBegins();
     runHandler(&TavrinoForm::bButtonClick);
-    const QString news = pressNews();
-    if (!news.isEmpty())
-        announcer->Announce(news);
+    const QString said = news.OfPress();
+    if (!said.isEmpty())
+        announcer->Announce(said);
 }
 
-void TfTavrino::Asked(const std::string& river, int32_t number) {
-    QStringList news;
-    // The question kind opens each quiz.
-    if (number == 1)
-        news << ui->Title->text();
-    news << ui->Label1->text() + ' ' + fromUtf8(river) << ui->Label2->text() + ' ' + QString::number(number);
-    press.asked = news.join(", ");
+void TfTavrino::QuestionAsked(const std::string& river, int32_t number) {
+    news.QuestionAsked(river, number);
 }
-
-void TfTavrino::Judged(const Judgement& judgement) {
-    // As the field shows it, so that a screen reader is not handed megabytes either.
-    QStringList news{shownText(JudgementText(judgement.Right, judgement.Expected), TextRoom(ui->edEval))};
-    // The count is not shown until the first right answer.
-    if (judgement.CorrectCount > 0)
-        news << ui->Label3->text() + ' ' + QString::number(judgement.CorrectCount);
-    news << ui->Label4->text() + ' ' + fromUtf8(RateText(judgement.RateHundredths, DecimalSymbol()));
-    press.judged = news.join(", ");
+void TfTavrino::AnswerJudged(const Judgement& judgement) {
+    news.AnswerJudged(judgement);
 }
-
-void TfTavrino::Finished() {
-    press.finished = true;
+void TfTavrino::QuizFinished() {
+    news.QuizFinished();
 }
-
-// The menu's slots have every choice heard, the ones that change nothing too.
-void TfTavrino::Chosen() {}
+void TfTavrino::QuestionKindChosen(int32_t kind) {
+    news.QuestionKindChosen(kind);
+}
+void TfTavrino::AnswerModeChosen(MenuItem item) {
+    news.AnswerModeChosen(item);
+}
 
 void TfTavrino::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -439,19 +402,6 @@ void TfTavrino::describeState() {
         if (!field->text().isEmpty())
             state << label->text() + ' ' + field->text();
     ui->bButton->setAccessibleDescription(state.join(", "));
-}
-
-QString TfTavrino::pressNews() const {
-    QStringList news;
-    if (press.asked)
-        news << *press.asked;
-    if (press.judged)
-        news << *press.judged;
-    // Once the box has closed, the focus comes back to the button, and a screen reader reads its caption
-    // then.
-    if ((press.asked || press.judged) && !press.finished)
-        news << ui->bButton->text();
-    return news.join(", ");
 }
 
 } // namespace tavrino

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "quiz/form.h"
+#include "window/news.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -45,10 +45,11 @@ public:
     void ShowInformation(const std::string& caption, const std::string& message) override;
     void CloseWindow() override;
     std::string DecimalSymbol() const override;
-    void Asked(const std::string& river, int32_t number) override;
-    void Judged(const Judgement& judgement) override;
-    void Finished() override;
-    void Chosen() override;
+    void QuestionAsked(const std::string& river, int32_t number) override;
+    void AnswerJudged(const Judgement& judgement) override;
+    void QuizFinished() override;
+    void QuestionKindChosen(int32_t kind) override;
+    void AnswerModeChosen(MenuItem item) override;
 
 private slots:
     void mQuizNewClick();
@@ -80,20 +81,12 @@ private:
     // Keeps what a screen reader reads of the window and the button as they stand: before a quiz, what it
     // asks and how it begins; during one, the question, the count and the rate.
     void describeState();
-    // What a press of the button did, as a screen reader is to speak it: the question asked, or the
-    // judgement with the count and the rate, and the button's new caption.
-    QString pressNews() const;
 
     std::unique_ptr<Ui::TfTavrino> ui;
     // The ticks as the handlers last set them, indexed by MenuItem.
-    std::array<bool, 7> ticks{};
-    // What the quiz logic reported of the press under way; spoken once the press is over, but for a judgement
-    // that the end-of-quiz box follows, which is spoken as the box opens.
-    struct Press {
-        std::optional<QString> asked;
-        std::optional<QString> judged;
-        bool finished = false;
-    } press;
+    std::array<bool, MenuItems.size()> ticks{};
+    // Reads ui's controls, so it is declared after ui: made after it, gone before it.
+    News news;
     Announcer* announcer = nullptr;
 };
 

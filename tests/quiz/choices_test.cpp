@@ -109,10 +109,11 @@ TEST_F(Choices, EachChoiceReportsItselfOnceItIsInstalled) {
     form.mQuestions1Click();
     form.mAnswers1Click();
     EXPECT_EQ(form.outcomes,
-              (std::vector<std::string>{"Chosen D'Flëss zu Lëtzebuerg: Quell (Uertschaft), list of 28",
-                                        "Chosen D'Flëss zu Lëtzebuerg: Quell (Uertschaft), list of 0",
-                                        "Chosen D'Flëss zu Lëtzebuerg: Quell (Land), list of 0",
-                                        "Chosen D'Flëss zu Lëtzebuerg: Quell (Land), list of 4"}));
+              (std::vector<std::string>{
+                  "Kind 2 chosen, D'Flëss zu Lëtzebuerg: Quell (Uertschaft), list of 28",
+                  "Mode mAnswers2 chosen, D'Flëss zu Lëtzebuerg: Quell (Uertschaft), list of 0",
+                  "Kind 1 chosen, D'Flëss zu Lëtzebuerg: Quell (Land), list of 0",
+                  "Mode mAnswers1 chosen, D'Flëss zu Lëtzebuerg: Quell (Land), list of 4"}));
 }
 
 TEST_F(Choices, LeaveTheQuizInProgressAlone) {

@@ -203,12 +203,19 @@ TEST_F(QuestionCycle, EachPressReportsWhatItDidOnceItsWritesAreDone) {
         const bool right = question % 2 == 1;
         correct += right ? 1 : 0;
         form.outcomes.clear();
+        form.judgements.clear();
+        // The symbol may change between judgements; the report carries the text that the field got.
+        form.decimalSymbol = question % 4 < 2 ? "," : ".";
         Answer(right ? expected : "M");
         Outcomes judged{std::string("Judged ") + (right ? "right " : "wrong ") + expected + " " +
                         std::to_string(correct) + " " + std::to_string(10000 * correct / question)};
         if (question == 15)
             judged.push_back("Finished, 1 box shown");
         EXPECT_EQ(form.outcomes, judged);
+        ASSERT_EQ(form.judgements.size(), 1u);
+        EXPECT_EQ(form.judgements[0].Eval, right ? "Richteg!" : "Falsch! Richteg = " + expected);
+        EXPECT_EQ(form.judgements[0].Eval, form.Text(TextControl::edEval));
+        EXPECT_EQ(form.judgements[0].Success, form.Text(TextControl::edSuccess));
     }
     form.outcomes.clear();
     form.bButtonClick();

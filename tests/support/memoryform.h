@@ -86,17 +86,18 @@ public:
         ++closeRequests;
     }
     std::string DecimalSymbol() const override { return decimalSymbol; }
-    void Asked(const std::string& river, int32_t number) override {
+    void QuestionAsked(const std::string& river, int32_t number) override {
         report("Asked " + river + " " + std::to_string(number));
     }
-    void Judged(const Judgement& judgement) override {
+    void AnswerJudged(const Judgement& judgement) override {
         report(std::string("Judged ") + (judgement.Right ? "right " : "wrong ") + judgement.Expected + " " +
                std::to_string(judgement.CorrectCount) + " " + std::to_string(judgement.RateHundredths));
+        if (logOperations)
+            judgements.push_back(judgement);
     }
-    void Finished() override { report("Finished, " + std::to_string(boxes.size()) + " box shown"); }
-    void Chosen() override {
-        report("Chosen " + Caption(CaptionControl::Title) + ", list of " + std::to_string(answers.size()));
-    }
+    void QuizFinished() override { report("Finished, " + std::to_string(boxes.size()) + " box shown"); }
+    void QuestionKindChosen(int32_t kind) override { reportChoice("Kind " + std::to_string(kind)); }
+    void AnswerModeChosen(MenuItem item) override { reportChoice(std::string("Mode ") + name(item)); }
 
     std::vector<std::string> answers;
     std::vector<InformationBox> boxes;
@@ -109,23 +110,26 @@ public:
     std::vector<std::string> operations;
     // What the logic reported it did, as "Outcome values", in the same way.
     std::vector<std::string> outcomes;
+    // And each judgement whole.
+    std::vector<Judgement> judgements;
 
 private:
     template <typename Enum> static constexpr std::size_t index(Enum value) {
         return static_cast<std::size_t>(value);
     }
     static const char* name(TextControl control) {
-        static constexpr const char* names[] = {"edRiver",    "cbAnswer",  "edEval",
-                                                "edQuestion", "edCorrect", "edSuccess"};
+        static constexpr std::array<const char*, TextControls.size()> names{
+            "edRiver", "cbAnswer", "edEval", "edQuestion", "edCorrect", "edSuccess"};
         return names[index(control)];
     }
     static const char* name(CaptionControl control) {
-        static constexpr const char* names[] = {"Title", "edQuiz", "bButton"};
+        static constexpr std::array<const char*, CaptionControls.size()> names{"Title", "edQuiz", "bButton"};
         return names[index(control)];
     }
     static const char* name(MenuItem item) {
-        static constexpr const char* names[] = {"mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4",
-                                                "mQuestions5", "mAnswers1",   "mAnswers2"};
+        static constexpr std::array<const char*, MenuItems.size()> names{
+            "mQuestions1", "mQuestions2", "mQuestions3", "mQuestions4",
+            "mQuestions5", "mAnswers1",   "mAnswers2"};
         return names[index(item)];
     }
     void record(std::string_view operation, std::string_view control, std::string_view value) {
@@ -138,12 +142,17 @@ private:
         if (logOperations)
             outcomes.push_back(outcome);
     }
+    // A choice with the title and the size of the list it left, which show that it came once they were set.
+    void reportChoice(const std::string& choice) {
+        report(choice + " chosen, " + Caption(CaptionControl::Title) + ", list of " +
+               std::to_string(answers.size()));
+    }
 
-    std::array<std::string, 6> texts;
-    std::array<std::string, 3> captions;
-    std::array<bool, 2> menusEnabled{};
-    std::array<bool, 7> checks{};
-    std::array<TColor, 6> colors{};
+    std::array<std::string, TextControls.size()> texts;
+    std::array<std::string, CaptionControls.size()> captions;
+    std::array<bool, Menus.size()> menusEnabled{};
+    std::array<bool, MenuItems.size()> checks{};
+    std::array<TColor, TextControls.size()> colors{};
 };
 
 } // namespace tavrino
