@@ -11,7 +11,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-. "$root/scripts/stages.sh"
+. "$root/scripts/lib-stages.sh"
 build=${TAVRINO_BUILD_DIR:-$root/build}
 
 # What building the programs and playing need: the window's fonts, and Qt's Wayland plugin, which the Debian
@@ -104,7 +104,7 @@ test)
     ;;
 web)
     install_missing "${web_packages[@]}"
-    . "$root/tests/web/emscripten.sh"
+    . "$root/tests/web/lib-emscripten.sh"
     qt=$("$root/tests/web/qt-for-web.sh")
     export EMSDK=$qt/emsdk
     build_into "$build/web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

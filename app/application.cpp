@@ -3,7 +3,7 @@
 
 #include "app/application.h"
 
-#include "app/exceptionreport.h"
+#include "app/exception-report.h"
 #include "product/facts.h"
 #include "window/guarded.h"
 #include "window/lettering.h"
@@ -17,7 +17,7 @@
 #include <exception>
 
 #ifdef Q_OS_WASM
-#include "window/webpage.h"
+#include "window/web-page.h"
 
 #include <QFontDatabase>
 #endif

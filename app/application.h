@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/exitstatus.h"
+#include "app/exit-status.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/application.h"
-#include "app/commandline.h"
+#include "app/command-line.h"
 #include "window/tavrino.h"
 
 int main(int argc, char* argv[]) {

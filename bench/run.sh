@@ -28,8 +28,8 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAVRINO_BUILD_BENCH=ON
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
 # Paths of the programs, written by bench/CMakeLists.txt.
 . "$build/bench/programs.sh"
-. "$root/scripts/display.sh"
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-display.sh"
+. "$root/scripts/lib-fail.sh"
 test_name=bench
 
 work=$(mktemp -d)

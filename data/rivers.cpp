@@ -3,8 +3,8 @@
 
 #include "data/rivers.h"
 
-#include "data/filesource.h"
-#include "data/riverparser.h"
+#include "data/file-source.h"
+#include "data/river-parser.h"
 
 #include <filesystem>
 

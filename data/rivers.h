@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/riverrecords.h"
+#include "data/river-records.h"
 #include "product/facts.h"
 
 namespace tavrino {
@@ -11,7 +11,7 @@ namespace tavrino {
 // The data file, looked for in the current directory.
 using product::DataFileName;
 
-// Reads DataFileName from the current directory into LuxRivers; throws EInOutError (data/ioerrors.h) on any
+// Reads DataFileName from the current directory into LuxRivers; throws EInOutError (data/io-errors.h) on any
 // I/O failure, keeping whatever was stored before it.
 void ReadRivers(TLuxRivers& LuxRivers);
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/onebased.h"
+#include "data/one-based.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 
 #include "quiz/form.h"
 
-#include "quiz/questionkinds.h"
+#include "quiz/question-kinds.h"
 
 #include <array>
 #include <span>

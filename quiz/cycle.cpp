@@ -4,7 +4,7 @@
 #include "quiz/form.h"
 
 #include "data/vocabulary.h"
-#include "quiz/buttoncaptions.h"
+#include "quiz/button-captions.h"
 #include "quiz/judge.h"
 #include "quiz/random.h"
 #include "quiz/rate.h"

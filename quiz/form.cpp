@@ -4,8 +4,8 @@
 #include "quiz/form.h"
 
 #include "data/rivers.h"
-#include "quiz/buttoncaptions.h"
-#include "quiz/questionkinds.h"
+#include "quiz/button-captions.h"
+#include "quiz/question-kinds.h"
 #include "quiz/random.h"
 
 #include <exception>

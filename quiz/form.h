@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "data/onebased.h"
-#include "data/riverrecords.h"
+#include "data/one-based.h"
+#include "data/river-records.h"
 #include "data/vocabulary.h"
 #include "quiz/controls.h"
 #include "quiz/reports.h"

@@ -3,7 +3,7 @@
 
 #include "quiz/judge.h"
 
-#include "quiz/questionkinds.h"
+#include "quiz/question-kinds.h"
 
 namespace tavrino {
 

@@ -55,4 +55,4 @@ add_custom_command(OUTPUT ${web_zip}
     DEPENDS tavrino ${CMAKE_CURRENT_SOURCE_DIR}/web/README.txt ${CMAKE_CURRENT_SOURCE_DIR}/web/tavrino.html
         ${CMAKE_CURRENT_SOURCE_DIR}/${TAVRINO_DATA_FILE}
     VERBATIM)
-add_custom_target(tavrino_web_zip DEPENDS ${web_zip})
+add_custom_target(tavrino-web-zip DEPENDS ${web_zip})

@@ -44,10 +44,10 @@ foreach(folder IN LISTS plugin_folders)
     list(APPEND commands COMMAND ${CMAKE_COMMAND} -E make_directory ${program_dir}/${folder}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${plugins_${folder}} ${program_dir}/${folder})
 endforeach()
-add_custom_target(tavrino_runtime ALL ${commands} COMMENT "Copying Qt and the MinGW runtime beside the programs"
+add_custom_target(tavrino-runtime ALL ${commands} COMMENT "Copying Qt and the MinGW runtime beside the programs"
     VERBATIM)
-add_dependencies(tavrino tavrino_runtime)
-add_dependencies(tavrino_screenshot tavrino_runtime)
+add_dependencies(tavrino tavrino-runtime)
+add_dependencies(tavrino-screenshot tavrino-runtime)
 
 # The licences the program folder ships beside what they cover: Tavrino's, Qt's, and the notices of every library
 # in the folder, Qt's third-party code among them, whose notices the Qt for Windows keeps (tests/wine/qt-for-windows.sh
@@ -98,13 +98,13 @@ endforeach()
 include(signing.cmake)
 
 # The program folder the packages ship, stripped and, with a certificate, signed: `cmake --build BUILD --target
-# tavrino_program_folder` lays it out in BUILD/package/Tavrino.
+# tavrino-program-folder` lays it out in BUILD/package/Tavrino.
 set(TAVRINO_PROGRAM_FOLDER ${PROJECT_BINARY_DIR}/package/Tavrino)
-add_custom_target(tavrino_program_folder
+add_custom_target(tavrino-program-folder
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DSTRIP=${CMAKE_STRIP}
         "-DSIGN=${TAVRINO_SIGN_COMMAND}" -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/stage.cmake
     COMMENT "Laying out the stripped program folder in ${TAVRINO_PROGRAM_FOLDER}" VERBATIM)
-add_dependencies(tavrino_program_folder tavrino fless-check tavrino_runtime)
+add_dependencies(tavrino-program-folder tavrino fless-check tavrino-runtime)
 
 # The MSI's UpgradeCode, which never changes: the MSI's upgrades and the NSIS installer find its installation by it.
 file(STRINGS msi/tavrino.wxs upgrade_code REGEX "UpgradeCode=")
@@ -112,7 +112,7 @@ string(REGEX REPLACE ".*UpgradeCode=\"([0-9A-F-]+)\".*" "{\\1}" TAVRINO_MSI_UPGR
 
 include(msi/msi.cmake)
 
-# The installer, tavrino-VERSION-win64.exe, made by `cmake --build BUILD --target tavrino_installer` from
+# The installer, tavrino-VERSION-win64.exe, made by `cmake --build BUILD --target tavrino-installer` from
 # installer/tavrino.nsi.in, which the build configures into BUILD/resources/installer/tavrino.nsi, where
 # makensis is found.
 find_program(TAVRINO_MAKENSIS makensis)
@@ -132,12 +132,12 @@ if(TAVRINO_MAKENSIS)
     endif()
     configure_file(installer/tavrino.nsi.in installer/tavrino.nsi @ONLY)
     set(TAVRINO_INSTALLER ${PROJECT_BINARY_DIR}/tavrino-${PROJECT_VERSION}-win64.exe)
-    add_custom_target(tavrino_installer
+    add_custom_target(tavrino-installer
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${TAVRINO_PROGRAM_FOLDER} -DDATA_FILE=${TAVRINO_DATA_FILE}
             -DOUTPUT=${TAVRINO_INSTALLER_FILE_LIST}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/installer/file-list.cmake
         COMMAND ${TAVRINO_MAKENSIS} -V2 -WX ${CMAKE_CURRENT_BINARY_DIR}/installer/tavrino.nsi
         BYPRODUCTS ${TAVRINO_INSTALLER} ${TAVRINO_INSTALLER_FILE_LIST}
         COMMENT "Making ${TAVRINO_INSTALLER}" VERBATIM)
-    add_dependencies(tavrino_installer tavrino_program_folder)
+    add_dependencies(tavrino-installer tavrino-program-folder)
 endif()

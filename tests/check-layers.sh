@@ -7,7 +7,7 @@
 #   usage: check-layers.sh
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 cd "$root"
 
 # FOLDER, then the folders its files may include from.

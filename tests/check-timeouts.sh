@@ -7,7 +7,7 @@
 #   usage: check-timeouts.sh CTEST BUILD_DIR
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 tests=$("$1" --test-dir "$2" --show-only=json-v1)
 count=$(printf '%s' "$tests" | jq '.tests | length')
 untimed=$(printf '%s' "$tests" |

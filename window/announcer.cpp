@@ -3,9 +3,9 @@
 
 #include "window/announcer.h"
 
-#include "window/accessiblefactory.h"
+#include "window/accessible-factory.h"
 #ifdef Q_OS_WASM
-#include "window/webpage.h"
+#include "window/web-page.h"
 #endif
 
 #include <QAccessible>

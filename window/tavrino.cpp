@@ -3,16 +3,16 @@
 
 #include "window/tavrino.h"
 
-#include "quiz/buttoncaptions.h"
+#include "quiz/button-captions.h"
 #include "ui_tavrino.h"
 #include "window/announcer.h"
-#include "window/fieldaccessible.h"
+#include "window/field-accessible.h"
 #include "window/guarded.h"
 #include "window/keyboard.h"
 #include "window/lettering.h"
-#include "window/menubarstyle.h"
+#include "window/menu-bar-style.h"
 #ifdef Q_OS_WASM
-#include "window/webpage.h"
+#include "window/web-page.h"
 #endif
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The MSI, tavrino-VERSION-win64.msi in the build folder: `cmake --build BUILD --target tavrino_msi`. It needs
+# The MSI, tavrino-VERSION-win64.msi in the build folder: `cmake --build BUILD --target tavrino-msi`. It needs
 # wixl and msibuild (Debian's wixl and msitools), so it is made on Linux only.
 find_program(TAVRINO_WIXL wixl)
 find_program(TAVRINO_WIXL_HEAT wixl-heat)
@@ -32,15 +32,15 @@ file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/msi/shipped-fless.h @ONLY CONT
 ")
 
 # The custom action's DLL runs from the installer's temporary folder, so it takes MinGW's runtime in statically.
-add_library(tavrino_msi_actions MODULE msi/fless-state.cpp)
-target_include_directories(tavrino_msi_actions PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/msi)
-target_link_libraries(tavrino_msi_actions PRIVATE msi tavrino_facts)
-target_link_options(tavrino_msi_actions PRIVATE -static)
-set_target_properties(tavrino_msi_actions PROPERTIES PREFIX "" OUTPUT_NAME fless-state)
+add_library(tavrino-msi-actions MODULE msi/fless-state.cpp)
+target_include_directories(tavrino-msi-actions PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/msi)
+target_link_libraries(tavrino-msi-actions PRIVATE msi tavrino-facts)
+target_link_options(tavrino-msi-actions PRIVATE -static)
+set_target_properties(tavrino-msi-actions PROPERTIES PREFIX "" OUTPUT_NAME fless-state)
 # Windows Installer runs it as code of the package, so it is signed as the programs are.
 if(TAVRINO_SIGN_COMMAND)
-    add_custom_command(TARGET tavrino_msi_actions POST_BUILD
-        COMMAND ${TAVRINO_SIGN_COMMAND} $<TARGET_FILE:tavrino_msi_actions> VERBATIM)
+    add_custom_command(TARGET tavrino-msi-actions POST_BUILD
+        COMMAND ${TAVRINO_SIGN_COMMAND} $<TARGET_FILE:tavrino-msi-actions> VERBATIM)
 endif()
 
 set(msi ${PROJECT_BINARY_DIR}/tavrino-${PROJECT_VERSION}-win64.msi)
@@ -56,16 +56,16 @@ set(WIXL_HEAT ${TAVRINO_WIXL_HEAT})
 set(MSIBUILD ${TAVRINO_MSIBUILD})
 set(FOLDER ${TAVRINO_PROGRAM_FOLDER})
 set(ICON ${CMAKE_CURRENT_SOURCE_DIR}/tavrino.ico)
-set(CUSTOM_ACTIONS $<TARGET_FILE:tavrino_msi_actions>)
+set(CUSTOM_ACTIONS $<TARGET_FILE:tavrino-msi-actions>)
 set(PUBLISHER \"${TAVRINO_PUBLISHER}\")
 set(UPGRADE_CODE ${TAVRINO_MSI_UPGRADE_CODE})
 set(DATA_FILE ${TAVRINO_DATA_FILE})
 ")
 # It ships the stripped program folder, as the NSIS installer does.
-add_custom_target(tavrino_msi
+add_custom_target(tavrino-msi
     COMMAND ${CMAKE_COMMAND} -DSETTINGS=${msi_settings} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${msi}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/msi/make-msi.cmake
     ${msi_sign}
     COMMENT "Making ${msi}"
     VERBATIM)
-add_dependencies(tavrino_msi tavrino_program_folder tavrino_msi_actions)
+add_dependencies(tavrino-msi tavrino-program-folder tavrino-msi-actions)

@@ -10,9 +10,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1 fless=$2
 
-. "$root/tests/support/accessibility.sh"
+. "$root/tests/support/lib-accessibility.sh"
 test_name="a11y"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 start_xvfb
 luxembourg_keyboard

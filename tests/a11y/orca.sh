@@ -11,10 +11,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1 fless=$2 transcript=$3
 
-. "$root/tests/support/accessibility.sh"
+. "$root/tests/support/lib-accessibility.sh"
 
 test_name="orca"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 # A home of our own: Orca's settings, speech-dispatcher's configuration and its socket stay in it, so a screen
 # reader or speech server of the user is neither used nor disturbed.

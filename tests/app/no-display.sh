@@ -9,7 +9,7 @@
 #   no-display.sh TAVRINO VERSION
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 tavrino=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

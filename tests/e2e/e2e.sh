@@ -11,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 case_name=$1 tavrino=$2 xprobe=$3 fless=$4 shots=$5
 test_name=$case_name
 read -ra runner <<<"${TAVRINO_RUNNER:-}"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 # Starts the program in folder $1 (which may hold fless.txt) as executable $2.
 start_quiz() {

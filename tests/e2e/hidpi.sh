@@ -21,7 +21,7 @@ override) dpi='' scale=2/1 program_env=(QT_SCALE_FACTOR=2) ;;
     ;;
 esac
 test_name="hidpi $case_name"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 # The scale factor as a fraction: its numerator and denominator.
 numerator=${scale%/*} denominator=${scale#*/}

@@ -11,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1 xprobe=$2 fless=$3 shots=$4
 test_name="title ink"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 # The field Title in the client area, and what its ink may span.
 title_left=15 title_top=10 title_width=568 title_height=41 spare=4

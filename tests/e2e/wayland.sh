@@ -17,9 +17,9 @@ case $scale in
     exit 2
     ;;
 esac
-. "$root/tests/support/accessibility.sh"
+. "$root/tests/support/lib-accessibility.sh"
 test_name="wayland at scale $scale"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 unset DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime

@@ -13,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 case_name=$1 tavrino=$2 iconprobe=$3 fless=$4 icons=$5
 test_name="window icon $case_name"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 # Qt looks for icon themes below $XDG_DATA_DIRS and the home folder, here both the test's own.
 share=$work/share

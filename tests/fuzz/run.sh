@@ -8,7 +8,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 test_name=fuzz
 if [ $# -lt 1 ] || [ $# -gt 2 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
     echo "usage: $0 SECONDS [BUILD_DIR]" >&2
@@ -25,7 +25,7 @@ $(cat "$build/build.log")"
 
 # Each fuzzer gets an equal share of the time, on its own scratch copy of the seed corpus (libFuzzer adds to
 # the corpus it runs on); findings land beside it.
-fuzzers=(riverparser_fuzz flesscheck_fuzz)
+fuzzers=(river-parser-fuzz fless-check-fuzz)
 share=$((seconds / ${#fuzzers[@]} > 0 ? seconds / ${#fuzzers[@]} : 1))
 for fuzzer in "${fuzzers[@]}"; do
     work=$build/run/$fuzzer

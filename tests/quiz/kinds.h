@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/ioerrors.h"
+#include "data/io-errors.h"
 #include "data/vocabulary.h"
 #include "quiz/form.h"
 

@@ -8,8 +8,8 @@
 #   PREFIX is where the package installs; DESKTOP_FILE, DATA_DIR and each FILE are absolute paths below it.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/display.sh"
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-display.sh"
+. "$root/scripts/lib-fail.sh"
 build=$1
 work=$2
 prefix=$3

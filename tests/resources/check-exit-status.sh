@@ -8,7 +8,7 @@
 #   usage: check-exit-status.sh PROGRAM PAGE
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 program=$1
 page=$2
 

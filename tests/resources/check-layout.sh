@@ -9,7 +9,7 @@
 #   paths of the installed system, below PREFIX.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 tree=$1
 prefix=$2
 desktop=$3

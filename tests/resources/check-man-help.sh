@@ -10,7 +10,7 @@
 #   usage: check-man-help.sh [--options] PROGRAM PAGE
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 options=false
 if [ "$1" = --options ]; then
     options=true

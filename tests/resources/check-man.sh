@@ -6,7 +6,7 @@
 #   usage: check-man.sh PAGE...
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 for page; do
     if ! warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null); then
         fail_later "man cannot render $page: $warnings"

@@ -7,7 +7,7 @@
 #   usage: check-manifest.sh MANIFEST APPLICATION_ID VERSION
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 manifest=$1 application=$2 version=$3
 xmllint --noout "$manifest"
 

@@ -9,7 +9,7 @@
 #   usage: check-metainfo.sh METAINFO VERSION
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 metainfo=$1
 version=$2
 

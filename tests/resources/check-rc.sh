@@ -7,7 +7,7 @@
 #   usage: check-rc.sh RC_FILE MANIFEST_DIR WORK_DIR
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 rc=$1
 manifests=$2
 work=$3

@@ -8,7 +8,7 @@
 #   usage: check-reuse.sh SCRATCH
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 test_name=ReuseCompliance
 scratch=$1
 

@@ -8,7 +8,7 @@
 #   usage: check-run-configure.sh WORK_DIR
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 work=$1
 # Defines run_cmake_arguments, and nothing more.
 . "$root/tavrino.sh"

@@ -8,7 +8,7 @@
 #   usage: check-translations.sh SCRATCH_FOLDER
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 test_name=translations
 po=$root/tools/fless-check/po
 scratch=$1

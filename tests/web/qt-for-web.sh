@@ -4,16 +4,16 @@
 # Prints the folder of a Qt 6 for WebAssembly (wasm-emscripten), building it first if it is not in the cache.
 # Debian ships no Qt for the browser, but it ships Qt's source and Emscripten: this builds the part of qtbase the
 # quiz needs, static and single-threaded, from the source of exactly the installed qt6-base-dev
-# (scripts/qt-from-source.sh). Qt's CMake looks for Emscripten in an emsdk folder; Debian's has none, so the
+# (scripts/lib-qt-from-source.sh). Qt's CMake looks for Emscripten in an emsdk folder; Debian's has none, so the
 # install holds a stand-in, emsdk/, whose emcc is Debian's. The programs built against this Qt take it as their
 # EMSDK.
 #   tests/web/qt-for-web.sh      progress on stderr, the folder on stdout
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
-. "$root/scripts/qt-from-source.sh"
-. "$root/tests/web/emscripten.sh"
+. "$root/scripts/lib-fail.sh"
+. "$root/scripts/lib-qt-from-source.sh"
+. "$root/tests/web/lib-emscripten.sh"
 test_name=qt-for-web
 # Core, Gui and Widgets, as for Windows; the browser has no D-Bus, and fetches what the page needs itself.
 options=(-release -static -xplatform wasm-emscripten -qt-host-path /usr

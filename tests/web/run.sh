@@ -10,9 +10,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/stages.sh"
-. "$root/scripts/fail.sh"
-. "$root/tests/web/emscripten.sh"
+. "$root/scripts/lib-stages.sh"
+. "$root/scripts/lib-fail.sh"
+. "$root/tests/web/lib-emscripten.sh"
 test_name=web
 dir=${1:?usage: $0 BUILD_DIR}
 mkdir -p "$dir"
@@ -27,7 +27,7 @@ build_into "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cma
     -DTAVRINO_BUILD_BENCH=OFF
 
 # The package as a school gets it: the page is played from its unpacked folder.
-cmake --build "$dir" --target tavrino_web_zip >"$dir/zip.log" 2>&1 ||
+cmake --build "$dir" --target tavrino-web-zip >"$dir/zip.log" 2>&1 ||
     fail "the package did not build: $(tail -n 20 "$dir/zip.log")"
 rm -rf "$dir/hosted"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")

@@ -8,7 +8,7 @@
 #   check-executable.sh EXE VERSION SUBSYSTEM DESCRIPTION     SUBSYSTEM is objdump's "Windows GUI" or "Windows CUI"
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 exe=$1 version=$2 subsystem=$3 description=$4
 
 x86_64-w64-mingw32-objdump -p "$exe" | grep -q "^Subsystem.*($subsystem)\$" || fail_later "$exe is no $subsystem program"

@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tavrino=$1
 test_name=command-line-box
 read -ra runner <<<"${TAVRINO_RUNNER:?the Windows program needs its runner}"
-. "$root/tests/support/display-test.sh"
+. "$root/tests/support/lib-display-test.sh"
 
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 

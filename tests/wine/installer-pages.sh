@@ -14,7 +14,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 installer=$1 probe=$2 xprobe=$3 windres=$4 screens=$5
 test_name="installer pages"
-. "$root/tests/wine/installer-support.sh"
+. "$root/tests/wine/lib-installer-support.sh"
 rm -rf "$screens"
 mkdir -p "$screens"
 

@@ -18,8 +18,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 installer=$1 version=$2 shipped=$3 shortcut_probe=$4 file_holder=$5
 shift 5
 test_name=installer
-. "$root/tests/wine/installer-support.sh"
-. "$root/tests/wine/shortcut.sh"
+. "$root/tests/wine/lib-installer-support.sh"
+. "$root/tests/wine/lib-shortcut.sh"
 mib=$((1024 * 1024))
 
 [ -f "$installer" ] || fail "no installer $installer"

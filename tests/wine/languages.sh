@@ -11,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 installer=$1
 test_name=languages
-. "$root/tests/wine/installer-support.sh"
+. "$root/tests/wine/lib-installer-support.sh"
 
 "${runner[@]}" "$installer" /S /CurrentUser >"$program_log" 2>&1 || fail "the installer failed"
 uninstaller="$(windows_env LOCALAPPDATA)\\Programs\\Tavrino\\Uninstall.exe"

@@ -29,13 +29,13 @@ shift 6
 program_files=()
 for file in "$@"; do [ "$file" = fless.txt ] || program_files+=("$file"); done
 test_name=msi
-. "$root/tests/wine/installer-support.sh"
-. "$root/tests/wine/shortcut.sh"
+. "$root/tests/wine/lib-installer-support.sh"
+. "$root/tests/wine/lib-shortcut.sh"
 
 started=$SECONDS
-cmake --build "$build" --target tavrino_msi >"$work/msi.log" 2>&1 ||
-    fail "the tavrino_msi target failed: $(tail -n 20 "$work/msi.log")"
-[ -f "$build/$msi" ] || fail "the tavrino_msi target made no $msi in $build"
+cmake --build "$build" --target tavrino-msi >"$work/msi.log" 2>&1 ||
+    fail "the tavrino-msi target failed: $(tail -n 20 "$work/msi.log")"
+[ -f "$build/$msi" ] || fail "the tavrino-msi target made no $msi in $build"
 echo "msi: made $msi ($(du -k "$build/$msi" | cut -f1) KiB) in $((SECONDS - started)) s"
 # make_msi VERSION FILE [LAYOUT]: a package of VERSION, as the build makes its own, under a product code of its own.
 make_msi() {

@@ -8,7 +8,7 @@
 #   notices.sh FOLDER LICENSE
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 test_name=notices
 
 folder=$1 license=$2

@@ -10,11 +10,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 build=$1 installer=$2 version=$3
 test_name=over-msi
-. "$root/tests/wine/installer-support.sh"
+. "$root/tests/wine/lib-installer-support.sh"
 
 msi=$build/tavrino-$version-win64.msi
-cmake --build "$build" --target tavrino_msi >"$work/msi.log" 2>&1 ||
-    fail "the tavrino_msi target failed: $(tail -n 20 "$work/msi.log")"
+cmake --build "$build" --target tavrino-msi >"$work/msi.log" 2>&1 ||
+    fail "the tavrino-msi target failed: $(tail -n 20 "$work/msi.log")"
 msiexec() { "${runner[@]}" msiexec "$1" "Z:${msi//\//\\}" /qn >>"$program_log" 2>&1; }
 # Whatever fails, the MSI goes, so the next test on the prefix finds none.
 on_exit 'msiexec /x || true'

@@ -2,15 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the folder of a Qt 6 for 64-bit Windows (MinGW-w64), building it first if it is not in the cache
-# (scripts/qt-from-source.sh). Debian ships no Qt for MinGW, but it ships Qt's source: this cross-builds the part
+# (scripts/lib-qt-from-source.sh). Debian ships no Qt for MinGW, but it ships Qt's source: this cross-builds the part
 # of qtbase the quiz needs, with share/tavrino/qt-notices.txt, the notices of the third-party code in it, which the
 # packages ship.
 #   tests/wine/qt-for-windows.sh      progress on stderr, the folder on stdout
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
-. "$root/scripts/qt-from-source.sh"
+. "$root/scripts/lib-fail.sh"
+. "$root/scripts/lib-qt-from-source.sh"
 test_name=qt-for-windows
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 # The module list is qtbase's own features: the quiz needs Core, Gui and Widgets, the tests QtTest. The

@@ -10,9 +10,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/stages.sh"
-. "$root/scripts/display.sh"
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-stages.sh"
+. "$root/scripts/lib-display.sh"
+. "$root/scripts/lib-fail.sh"
 test_name=windows
 mkdir -p "${1:?usage: $0 BUILD_DIR XPROBE}"
 # Wine takes only an absolute prefix.

@@ -10,7 +10,7 @@
 #   signing.sh UNSIGNED_FOLDER VERSION CMAKE_OPTION...   TAVRINO_RUNNER runs Windows programs
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 
 unsigned=$1 version=$2
 shift 2
@@ -33,7 +33,7 @@ tree=$work/tree
 {
     cmake -S "$root" -B "$tree" "$@" -DTAVRINO_BUILD_TESTS=OFF -DTAVRINO_SIGN_PFX="$work/signer.pfx" \
         -DTAVRINO_SIGN_PASSWORD_FILE="$work/password" &&
-        cmake --build "$tree" --target tavrino_msi tavrino_installer --parallel "$(nproc)"
+        cmake --build "$tree" --target tavrino-msi tavrino-installer --parallel "$(nproc)"
 } >"$work/build.log" 2>&1 || fail "the signed build failed: $(tail -n 30 "$work/build.log")"
 echo "signing: built and signed in $((SECONDS - started)) s"
 

@@ -14,7 +14,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 nsi=$1 version=$2 shipped=$3
 test_name=upgrade
-. "$root/tests/wine/installer-support.sh"
+. "$root/tests/wine/lib-installer-support.sh"
 
 # Uncompressed, which makes them in seconds.
 mkdir "$work/shipped"

@@ -7,7 +7,7 @@
 #   with-decimal-comma.sh PROGRAM [ARGUMENT...]     TAVRINO_RUNNER is the command that runs Windows programs
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/fail.sh"
+. "$root/scripts/lib-fail.sh"
 read -ra runner <<<"${TAVRINO_RUNNER:?}"
 key='HKCU\Control Panel\International'
 restore() { "${runner[@]}" reg add "$key" /v sDecimal /d . /f >/dev/null; }

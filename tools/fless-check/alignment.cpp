@@ -3,7 +3,7 @@
 
 #include "tools/fless-check/alignment.h"
 
-#include "data/riverrecords.h"
+#include "data/river-records.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/diagnosis.h"
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "data/riverparser.h"
-#include "data/riverrecords.h"
+#include "data/river-parser.h"
+#include "data/river-records.h"
 #include "tools/fless-check/diagnosis.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 
 #include "tools/fless-check/checker.h"
 
-#include "data/riverparser.h"
+#include "data/river-parser.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/alignment.h"
 #include "tools/fless-check/collector.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/bytesource.h"
+#include "data/byte-source.h"
 #include "tools/fless-check/finding.h"
 
 #include <stdexcept>

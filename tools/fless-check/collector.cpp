@@ -3,7 +3,7 @@
 
 #include "tools/fless-check/collector.h"
 
-#include "data/riverrecords.h"
+#include "data/river-records.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/wording.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/riverparser.h"
+#include "data/river-parser.h"
 #include "tools/fless-check/alignment.h"
 
 #include <array>

@@ -3,11 +3,11 @@
 
 #include "tools/fless-check/diagnosis.h"
 
-#include "data/riverparser.h"
+#include "data/river-parser.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/listing.h"
 #include "tools/fless-check/message.h"
-#include "tools/fless-check/namematch.h"
+#include "tools/fless-check/name-match.h"
 #include "tools/fless-check/shown.h"
 #include "tools/fless-check/translation.h"
 #include "tools/fless-check/utf8.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "data/riverrecords.h"
+#include "data/river-records.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/message.h"
 

@@ -3,10 +3,10 @@
 
 #include "tools/fless-check/help.h"
 
-#include "data/riverrecords.h"
+#include "data/river-records.h"
 #include "data/rivers.h"
 #include "data/vocabulary.h"
-#include "tools/fless-check/exitstatus.h"
+#include "tools/fless-check/exit-status.h"
 #include "tools/fless-check/translation.h"
 
 #include <algorithm>

@@ -3,18 +3,18 @@
 
 // fless-check: tells the editor of a river data file what the quiz cannot use in it.
 #include "console/written.h"
-#include "data/filesource.h"
-#include "data/ioerrors.h"
+#include "data/file-source.h"
+#include "data/io-errors.h"
 #include "data/rivers.h"
 #include "product/facts.h"
 #include "tools/fless-check/checker.h"
-#include "tools/fless-check/exitstatus.h"
+#include "tools/fless-check/exit-status.h"
 #include "tools/fless-check/help.h"
 #include "tools/fless-check/language.h"
 #include "tools/fless-check/report.h"
 #include "tools/fless-check/shown.h"
 #include "tools/fless-check/translation.h"
-#include "tools/fless-check/utf8console.h"
+#include "tools/fless-check/utf8-console.h"
 #include "tools/fless-check/wording.h"
 
 #include <iostream>

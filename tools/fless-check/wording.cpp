@@ -3,8 +3,8 @@
 
 #include "tools/fless-check/wording.h"
 
-#include "data/riverparser.h"
-#include "data/riverrecords.h"
+#include "data/river-parser.h"
+#include "data/river-records.h"
 #include "data/vocabulary.h"
 #include "tools/fless-check/diagnosis.h"
 #include "tools/fless-check/listing.h"

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "data/ioerrors.h"
-#include "data/linereader.h"
+#include "data/io-errors.h"
+#include "data/line-reader.h"
 #include "tools/fless-check/alignment.h"
 #include "tools/fless-check/finding.h"
 

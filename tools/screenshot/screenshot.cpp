@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws the quiz window in the middle of a quiz into a PNG file, without a display:
-//   tavrino_screenshot OUTPUT.png     (run in a folder holding fless.txt)
+//   tavrino-screenshot OUTPUT.png     (run in a folder holding fless.txt)
 #include "product/facts.h"
 #include "window/lettering.h"
 #include "window/tavrino.h"

@@ -20,7 +20,7 @@ common=(--language=C++ --from-code=UTF-8 --no-location --omit-header)
 xgettext "${common[@]}" --keyword=Tr --keyword=Message -o "$scratch/code.pot" \
     tools/fless-check/*.cpp tools/fless-check/*.h
 # Every string of the record's table is the name by which the findings call a field.
-xgettext "${common[@]}" --extract-all -o "$scratch/fields.pot" data/riverrecords.h
+xgettext "${common[@]}" --extract-all -o "$scratch/fields.pot" data/river-records.h
 # The template's own licence header, spelt in two parts so that no tool takes it for this script's.
 spdx=SPDX
 {
