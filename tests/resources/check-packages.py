@@ -2,13 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Checks tavrino.sh's package lists against what the Debian package and the tests need.
+"""Checks the package lists of tavrino.sh's commands against what the Debian package and the tests need.
 
 The list of `run` holds what the package recommends and each package its Depends lets stand for the fonts. What
 the list of `test` installs on a fresh root (with what those packages depend on, and Debian's required ones)
 holds the package of every program that the tests' scripts, and the scripts they source, start and of every
 file below /usr or /etc that they name, as far as it is installed here.
-    check-packages.py TAVRINO_SH CPACK_CONFIG FOLDER...
+    check-packages.py LIB_PACKAGES_SH CPACK_CONFIG FOLDER...
 """
 import os
 import re
@@ -17,7 +17,7 @@ import shutil
 import subprocess
 import sys
 
-tavrino_sh, cpack_config, *folders = sys.argv[1:]
+packages_sh, cpack_config, *folders = sys.argv[1:]
 failures = []
 
 
@@ -27,9 +27,8 @@ def fail(message):
 
 
 def package_list(name):
-    # tavrino.sh, sourced, defines its lists and nothing more.
     script = f'. "$1"; printf "%s\\n" "${{{name}[@]}}"'
-    return subprocess.run(["bash", "-c", script, "bash", tavrino_sh], check=True, capture_output=True,
+    return subprocess.run(["bash", "-c", script, "bash", packages_sh], check=True, capture_output=True,
                           text=True).stdout.split()
 
 

@@ -10,8 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/scripts/lib-fail.sh"
 work=$1
-# Defines run_cmake_arguments, and nothing more.
-. "$root/tavrino.sh"
+. "$root/scripts/lib-packages.sh"
 
 unfound=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 rm -rf "$work"
