@@ -34,7 +34,7 @@ struct Gathered {
         tavrino::MemorySource source(bytes);
         tavrino::ParseRivers(source, table, &collector);
     }
-    const std::vector<flesscheck::FileLine>& lines() const { return collector.lines; }
+    const std::vector<flesscheck::FileLine>& lines() const { return collector.Lines; }
 };
 
 // The index of line `number` of the file among the gathered lines.
@@ -96,7 +96,7 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
     };
     for (const auto& c : cases) {
         const Gathered file(c.bytes);
-        const flesscheck::Alignment meant = flesscheck::Align(file.collector.fits);
+        const flesscheck::Alignment meant = flesscheck::Align(file.collector.Fits);
         ASSERT_EQ(meant.Steps.size(), c.steps.size()) << c.name;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             EXPECT_EQ(meant.Steps[i].Extra, c.steps[i].Extra) << c.name;
@@ -117,7 +117,7 @@ TEST(Align, PutsInOrTakesOutTheLineThatTheLaterLinesNeed) {
 
 TEST(Align, FilesTheLinesAfterAStepAsTheEditorMeantThem) {
     const Gathered file(ShippedWith([](Lines& lines) { lines.insert(lines.begin() + 14, "Helleng"); }));
-    const flesscheck::Alignment meant = flesscheck::Align(file.collector.fits);
+    const flesscheck::Alignment meant = flesscheck::Align(file.collector.Fits);
     EXPECT_FALSE(meant.Slots[IndexOf(file, 15)]); // the line too many goes in no field
     EXPECT_EQ(meant.Slots[IndexOf(file, 16)], (Slot{3, F::SourceCountry}));
     EXPECT_EQ(meant.Slots[IndexOf(file, 20)], (Slot{4, F::River}));

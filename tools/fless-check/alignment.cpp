@@ -28,11 +28,11 @@ bool Skipped(const FileLine& line) {
 
 // Skips the empty lines where a record starts, as the quiz does; false when no line is left for a field.
 bool Ready(const Lines& lines, Walk& walk) {
-    if (walk.slot.Record > tavrino::AskedRivers)
+    if (walk.Into.Record > tavrino::AskedRivers)
         return false;
-    while (walk.slot.Field == RiverField::River && walk.next < lines.size() && Skipped(lines[walk.next]))
-        ++walk.next;
-    return walk.next < lines.size();
+    while (walk.Into.Field == RiverField::River && walk.Next < lines.size() && Skipped(lines[walk.Next]))
+        ++walk.Next;
+    return walk.Next < lines.size();
 }
 
 // An editor that splits lines at LF alone meant LF CR as one line end, so the empty line it makes inside a
@@ -46,9 +46,9 @@ enum class Mend { None, Extra, Missing };
 // The walk once `mend` is done at it.
 Walk Mended(Walk walk, Mend mend) {
     if (mend == Mend::Extra)
-        ++walk.next;
+        ++walk.Next;
     else
-        NextSlot(walk.slot);
+        NextSlot(walk.Into);
     return walk;
 }
 
@@ -61,22 +61,22 @@ int Score(const LineFits& fit, Walk walk, Mend mend, std::size_t until) {
         walk = Mended(walk, mend);
         --score;
     }
-    while (Ready(lines, walk) && walk.next < until) {
-        if (!LfCrTakenOut(lines[walk.next], walk.slot)) {
-            score += fit(walk.next, walk.slot);
-            NextSlot(walk.slot);
+    while (Ready(lines, walk) && walk.Next < until) {
+        if (!LfCrTakenOut(lines[walk.Next], walk.Into)) {
+            score += fit(walk.Next, walk.Into);
+            NextSlot(walk.Into);
         }
-        ++walk.next;
+        ++walk.Next;
     }
     // Where the file ends, a reading that leaves fields of the records empty misfits each of them, and one
     // that leaves lines after the fifteenth record misfits each of those, as a line of the wrong kind would:
     // else a line taken out or put in near the end would cost nothing for the field or the line it leaves
     // over.
-    if (walk.next >= lines.size() && walk.slot.Record <= tavrino::AskedRivers && !lines.empty() &&
+    if (walk.Next >= lines.size() && walk.Into.Record <= tavrino::AskedRivers && !lines.empty() &&
         lines.back().Bytes)
-        score -= FieldIndex({tavrino::AskedRivers + 1, RiverField::River}) - FieldIndex(walk.slot);
-    if (walk.slot.Record > tavrino::AskedRivers)
-        for (std::size_t i = walk.next; i < std::min(until, lines.size()); ++i)
+        score -= FieldIndex({tavrino::AskedRivers + 1, RiverField::River}) - FieldIndex(walk.Into);
+    if (walk.Into.Record > tavrino::AskedRivers)
+        for (std::size_t i = walk.Next; i < std::min(until, lines.size()); ++i)
             score -= lines[i].Bytes && !Skipped(lines[i]) ? 1 : 0;
     return score;
 }
@@ -94,25 +94,25 @@ bool Anchors(const FileLine& line) {
 constexpr std::size_t None = static_cast<std::size_t>(-1);
 bool KeepsTheNextRecord(const Lines& lines, const std::vector<std::size_t>& nextStart, const Walk& at,
                         Walk walk) {
-    const std::size_t start = at.next < nextStart.size() ? nextStart[at.next] : None;
+    const std::size_t start = at.Next < nextStart.size() ? nextStart[at.Next] : None;
     if (start == None || !Anchors(lines[start]))
         return true;
-    while (Ready(lines, walk) && walk.next <= start) {
-        const FileLine& line = lines[walk.next];
-        if (line.Quiz == walk.slot)
+    while (Ready(lines, walk) && walk.Next <= start) {
+        const FileLine& line = lines[walk.Next];
+        if (line.Quiz == walk.Into)
             return true; // back in step with the quiz from here on
-        if (walk.next == start)
+        if (walk.Next == start)
             return false;
-        if (!LfCrTakenOut(line, walk.slot))
-            NextSlot(walk.slot);
-        ++walk.next;
+        if (!LfCrTakenOut(line, walk.Into))
+            NextSlot(walk.Into);
+        ++walk.Next;
     }
     return false;
 }
 
 struct Choice {
-    Mend mend = Mend::None;
-    bool atPrevious = false;
+    Mend Mending = Mend::None;
+    bool AtPrevious = false;
 };
 
 // Whether a line too many or too few, at this line or the one before, explains the lines that follow
@@ -120,8 +120,8 @@ struct Choice {
 Choice Decide(const LineFits& fit, const Walk& walk, const std::optional<Walk>& previous) {
     const Lines& lines = fit.Source();
     const Walk from = previous.value_or(walk);
-    const std::size_t until = std::min(lines.size(), from.next + Window + 1);
-    const int before = previous ? fit(previous->next, previous->slot) : 0;
+    const std::size_t until = std::min(lines.size(), from.Next + Window + 1);
+    const int before = previous ? fit(previous->Next, previous->Into) : 0;
     const int none = Score(fit, from, Mend::None, until);
     // Later places first, so that on a tie the mend is put where the first line misfits.
     std::array<std::pair<Choice, int>, 4> candidates{{
@@ -154,17 +154,17 @@ std::size_t EmptyRun(const Lines& lines, std::size_t from) {
 // still misfits.
 bool EmptyRunTakenOut(const LineFits& fit, const Walk& walk, std::size_t run) {
     const Lines& lines = fit.Source();
-    const std::size_t until = std::min(lines.size(), walk.next + run + Window + 1);
+    const std::size_t until = std::min(lines.size(), walk.Next + run + Window + 1);
     Walk after = walk;
-    after.next += run;
+    after.Next += run;
     return Score(fit, after, Mend::None, until) - 1 >= Score(fit, walk, Mend::None, until) + Margin;
 }
 
 // The first line after the fifteenth record that the quiz would not pass over, once the walk has filled it.
 std::optional<std::size_t> FirstAfterRecords(const Lines& lines, const Walk& walk) {
-    if (walk.slot.Record <= tavrino::AskedRivers)
+    if (walk.Into.Record <= tavrino::AskedRivers)
         return std::nullopt;
-    const auto after = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(walk.next), lines.end(),
+    const auto after = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(walk.Next), lines.end(),
                                     [](const FileLine& line) { return !Skipped(line); });
     if (after == lines.end())
         return std::nullopt;
@@ -213,13 +213,13 @@ void Aligner::Remember(std::size_t line) {
 
 void Aligner::Resume() {
     for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
-        alignment_.Slots[undo->line] = undo->slot;
-        weighed_[undo->line] = static_cast<char>(undo->weighed);
+        alignment_.Slots[undo->Line] = undo->Held;
+        weighed_[undo->Line] = static_cast<char>(undo->Weighed);
     }
     undo_.clear();
-    alignment_.Steps.resize(settled_->steps);
-    walk_ = settled_->walk;
-    previous_ = settled_->previous;
+    alignment_.Steps.resize(settled_->Steps);
+    walk_ = settled_->Reached;
+    previous_ = settled_->Previous;
     settled_.reset();
 }
 
@@ -248,7 +248,7 @@ const Alignment& Aligner::Aligned() {
         for (std::size_t i = seen; i-- > 0 && nextStart_[i] == None;)
             nextStart_[i] = nextStart_[seen];
     const auto apply = [&](Mend kind) {
-        alignment_.Steps.push_back({kind == Mend::Extra, walk_.next, walk_.slot});
+        alignment_.Steps.push_back({kind == Mend::Extra, walk_.Next, walk_.Into});
         walk_ = Mended(walk_, kind);
         previous_.reset();
     };
@@ -257,49 +257,49 @@ const Alignment& Aligner::Aligned() {
     };
     // Every choice weighs the lines from the one before the walk on, up to Window after it.
     const auto settle = [&] {
-        if (!settled_ && walk_.next + Window + 1 >= lines.size())
+        if (!settled_ && walk_.Next + Window + 1 >= lines.size())
             settled_ = Settled{walk_, previous_, alignment_.Steps.size()};
     };
     while (Ready(lines, walk_)) {
         settle();
-        const FileLine& line = lines[walk_.next];
-        if (LfCrTakenOut(line, walk_.slot) && keepsTheNextRecord(walk_, Mend::Extra)) {
+        const FileLine& line = lines[walk_.Next];
+        if (LfCrTakenOut(line, walk_.Into) && keepsTheNextRecord(walk_, Mend::Extra)) {
             apply(Mend::Extra);
             continue;
         }
         // Empty lines in a row inside a record are one mend, as no single line taken out explains the rest.
-        if (const std::size_t run = EmptyRun(lines, walk_.next);
-            run >= 2 && walk_.slot.Field != RiverField::River && !weighed_[walk_.next]) {
+        if (const std::size_t run = EmptyRun(lines, walk_.Next);
+            run >= 2 && walk_.Into.Field != RiverField::River && !weighed_[walk_.Next]) {
             Walk after = walk_;
-            after.next += run;
+            after.Next += run;
             if (EmptyRunTakenOut(fit, walk_, run) && KeepsTheNextRecord(lines, nextStart_, walk_, after)) {
                 for (std::size_t k = 0; k < run; ++k)
                     apply(Mend::Extra);
                 continue;
             }
         }
-        if (!weighed_[walk_.next] && fit(walk_.next, walk_.slot) < 0) {
-            SetWeighed(walk_.next);
+        if (!weighed_[walk_.Next] && fit(walk_.Next, walk_.Into) < 0) {
+            SetWeighed(walk_.Next);
             const Choice choice = Decide(fit, walk_, previous_);
-            if (choice.mend != Mend::None &&
-                keepsTheNextRecord(choice.atPrevious ? *previous_ : walk_, choice.mend)) {
-                if (choice.atPrevious) {
+            if (choice.Mending != Mend::None &&
+                keepsTheNextRecord(choice.AtPrevious ? *previous_ : walk_, choice.Mending)) {
+                if (choice.AtPrevious) {
                     walk_ = *previous_;
-                    SetSlot(walk_.next, std::nullopt);
-                    SetWeighed(walk_.next);
+                    SetSlot(walk_.Next, std::nullopt);
+                    SetWeighed(walk_.Next);
                 }
-                apply(choice.mend);
+                apply(choice.Mending);
                 continue;
             }
         }
-        SetSlot(walk_.next, walk_.slot);
+        SetSlot(walk_.Next, walk_.Into);
         previous_ = walk_;
-        ++walk_.next;
-        NextSlot(walk_.slot);
+        ++walk_.Next;
+        NextSlot(walk_.Into);
     }
     if (!settled_)
         settled_ = Settled{walk_, previous_, alignment_.Steps.size()};
-    alignment_.End = walk_.slot;
+    alignment_.End = walk_.Into;
     alignment_.AfterRecords = FirstAfterRecords(lines, walk_);
     return alignment_;
 }
@@ -313,12 +313,12 @@ Reach QuizReach(const Lines& lines) {
     Walk walk;
     for (std::size_t i = lines.size(); i-- > 0;)
         if (lines[i].Quiz) {
-            walk.next = i + 1;
-            walk.slot = *lines[i].Quiz;
-            NextSlot(walk.slot);
+            walk.Next = i + 1;
+            walk.Into = *lines[i].Quiz;
+            NextSlot(walk.Into);
             break;
         }
-    return {walk.slot, FirstAfterRecords(lines, walk)};
+    return {walk.Into, FirstAfterRecords(lines, walk)};
 }
 
 } // namespace flesscheck

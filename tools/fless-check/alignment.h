@@ -119,8 +119,8 @@ private:
 
 // Where the reading stands: the next line, and the field it goes to.
 struct Walk {
-    std::size_t next = 0;
-    Slot slot{1, RiverField::River};
+    std::size_t Next = 0;
+    Slot Into{1, RiverField::River};
 };
 
 // The lines in records as the editor meant them: read by the quiz's rules, but where a line too many or too
@@ -138,15 +138,15 @@ public:
 
 private:
     struct Settled {
-        Walk walk;
-        std::optional<Walk> previous;
-        std::size_t steps = 0;
+        Walk Reached;
+        std::optional<Walk> Previous;
+        std::size_t Steps = 0;
     };
     // What a line's entries held before the walk past the settled point changed them.
     struct Undo {
-        std::size_t line;
-        std::optional<Slot> slot;
-        bool weighed;
+        std::size_t Line;
+        std::optional<Slot> Held;
+        bool Weighed;
     };
 
     // Every line the walk passes sets its entries, so these are here to be inlined.

@@ -41,7 +41,7 @@ constexpr std::size_t KeptBlock = 4096;
 // Room for a file of fifteen records and a few empty lines, which is most of them, twice over for one
 // whose LF CR line ends double its lines.
 Collector::Collector() {
-    lines.reserve(2 * (FieldsPerRecord * AskedRivers + LongestEmptyRun));
+    Lines.reserve(2 * (FieldsPerRecord * AskedRivers + LongestEmptyRun));
 }
 
 void Collector::LineRead(const tavrino::ReadLine& line) {
@@ -53,7 +53,7 @@ void Collector::LineRead(const tavrino::ReadLine& line) {
         // A place or river is the table's own string; a country line lives only until the next.
         const bool country = tavrino::FieldOf(line.Field).Value == tavrino::FieldValue::Country;
         // Filled in place: a temporary line copied in costs a stall on every line of the file.
-        FileLine& added = lines.emplace_back();
+        FileLine& added = Lines.emplace_back();
         added.Number = line.Number;
         added.Bytes = country ? Kept(line.Bytes) : line.Bytes;
         added.MadeByLfCr = madeByLfCr;
@@ -78,7 +78,7 @@ bool Collector::ReadOn() {
         // line the quiz files is right, nothing is mended. The line itself is weighed, as a line left over
         // after the records tells a mend near their end from none.
         AddEmpty(firstAfter_->Number);
-        lines.push_back(*firstAfter_);
+        Lines.push_back(*firstAfter_);
         if (!anyFieldFinding_)
             return false;
         const Alignment& meant = Meant();
@@ -95,35 +95,35 @@ bool Collector::ReadOn() {
 }
 
 const Alignment& Collector::Meant() {
-    if (!meant_ || meantLines_ != lines.size()) {
+    if (!meant_ || meantLines_ != Lines.size()) {
         meant_ = &aligner_.Aligned();
-        meantLines_ = lines.size();
+        meantLines_ = Lines.size();
     }
     return *meant_;
 }
 
 void Collector::ReadFailed(const tavrino::ReadFailure& failure, bool quizDone) {
     if (quizDone)
-        late.emplace(failure);
+        Late.emplace(failure);
 }
 
 void Collector::Ended(const tavrino::ParseEnd& parsed) {
-    end = parsed;
+    End = parsed;
     if (!firstAfter_)
         AddEmpty(parsed.LastLine + 1);
 }
 
 void Collector::AddSkipped(long long number) {
-    const long long from = lines.empty() ? 1 : lines.back().Number + 1;
+    const long long from = Lines.empty() ? 1 : Lines.back().Number + 1;
     for (long long n = std::max(from, number - LongestEmptyRun); n < number; ++n)
-        lines.push_back({n, std::string_view()});
+        Lines.push_back({n, std::string_view()});
 }
 
 void Collector::AddReadOn(long long number, std::string_view bytes, bool madeByLfCr) {
     const bool skipped = tavrino::SkippedWhereARecordStarts(bytes);
     emptyRun_ = skipped ? emptyRun_ + 1 : 0;
     if (emptyRun_ <= LongestEmptyRun)
-        lines.push_back(Unfiled(number, bytes, madeByLfCr));
+        Lines.push_back(Unfiled(number, bytes, madeByLfCr));
     // Each line that is not passed over fills a field.
     if (!skipped)
         --wanted_;

@@ -42,16 +42,16 @@ public:
     // Whether a line that is not empty comes after the fifteenth record.
     bool LinesAfterRecords() const { return firstAfter_.has_value(); }
 
-    std::vector<FileLine> lines; // every line up to where the parser stopped
-    LineFits fits{lines};
-    tavrino::ParseEnd end;
-    std::optional<tavrino::ReadFailure> late; // a failing read that the quiz would not have made
+    std::vector<FileLine> Lines; // every line up to where the parser stopped
+    LineFits Fits{Lines};
+    tavrino::ParseEnd End;
+    std::optional<tavrino::ReadFailure> Late; // a failing read that the quiz would not have made
 
 private:
     // The empty lines the parser skipped before line `number`. Most lines follow the one before: nothing
     // was skipped, which is told here without a call.
     void AddEmpty(long long number) {
-        if (lines.empty() || lines.back().Number + 1 < number)
+        if (Lines.empty() || Lines.back().Number + 1 < number)
             AddSkipped(number);
     }
     void AddSkipped(long long number);
@@ -72,7 +72,7 @@ private:
     // The copies of lines, in blocks that each hold many, as most lines are short.
     std::vector<std::unique_ptr<char[]>> kept_;
     std::span<char> keptRoom_;
-    Aligner aligner_{fits};
+    Aligner aligner_{Fits};
     const Alignment* meant_ = nullptr;
     std::size_t meantLines_ = 0;
 };

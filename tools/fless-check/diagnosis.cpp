@@ -60,11 +60,11 @@ constexpr std::size_t LongestSlip = 256;
 // A value with what commonly goes wrong in an editor undone, and what that was. The text is the value
 // itself, trimmed, unless it had to be read as Latin-1.
 struct Cleaned {
-    std::string_view trimmed;
-    std::optional<std::string> converted;
-    std::vector<std::string> reasons;
+    std::string_view Trimmed;
+    std::optional<std::string> Converted;
+    std::vector<std::string> Reasons;
 
-    std::string_view Text() const { return converted ? std::string_view(*converted) : trimmed; }
+    std::string_view Text() const { return Converted ? std::string_view(*Converted) : Trimmed; }
 };
 
 // The tab and Unicode's spaces (Zs): each reads as a blank.
@@ -146,35 +146,35 @@ Cleaned Clean(std::string_view value) {
     Cleaned cleaned;
     if (value.starts_with(ByteOrderMark)) {
         value.remove_prefix(ByteOrderMark.size());
-        cleaned.reasons.emplace_back(Tr(StartsWithByteOrderMark));
+        cleaned.Reasons.emplace_back(Tr(StartsWithByteOrderMark));
     }
     const std::size_t whole = value.size();
     while (const std::size_t size = BlankAt(value, false))
         value.remove_prefix(size);
     if (value.size() != whole)
-        cleaned.reasons.emplace_back(Tr("has a leading blank"));
+        cleaned.Reasons.emplace_back(Tr("has a leading blank"));
     const std::size_t trimmed = value.size();
     while (const std::size_t size = BlankAt(value, true))
         value.remove_suffix(size);
     if (value.size() != trimmed)
-        cleaned.reasons.emplace_back(Tr("has a trailing blank"));
-    cleaned.trimmed = value;
+        cleaned.Reasons.emplace_back(Tr("has a trailing blank"));
+    cleaned.Trimmed = value;
     if (MalformedUtf8(value))
-        cleaned.reasons.emplace_back(
+        cleaned.Reasons.emplace_back(
             Tr("has bytes that are not valid UTF-8 (an overlong or surrogate sequence)"));
     else if (!IsUtf8(value)) {
-        cleaned.converted = Latin1ToUtf8(value);
-        cleaned.reasons.emplace_back(Tr("has bytes that are not UTF-8 (probably Latin-1)"));
-    } else if (value.size() <= LongestSlip && (cleaned.converted = ComposedAccents(value)))
-        cleaned.reasons.emplace_back(Tr("has its accents written as separate characters"));
+        cleaned.Converted = Latin1ToUtf8(value);
+        cleaned.Reasons.emplace_back(Tr("has bytes that are not UTF-8 (probably Latin-1)"));
+    } else if (value.size() <= LongestSlip && (cleaned.Converted = ComposedAccents(value)))
+        cleaned.Reasons.emplace_back(Tr("has its accents written as separate characters"));
     else if (value.size() <= LongestSlip) {
         if (auto latin = WithoutLookAlikes(value)) {
-            cleaned.converted = std::move(latin->first);
+            cleaned.Converted = std::move(latin->first);
             const char32_t point = latin->second;
             const std::string script(point < 0x400 ? Tr("Greek") : Tr("Cyrillic"));
             const auto alike = std::find_if(std::begin(LookAlikes), std::end(LookAlikes),
                                             [point](const LookAlike& look) { return look.Point == point; });
-            cleaned.reasons.push_back(
+            cleaned.Reasons.push_back(
                 Format(Tr("has the %1$s letter %2$s, which looks like the Latin \"%3$s\""),
                        {script, CodePoint(point), std::string(1, alike->Latin)}));
         }
@@ -227,16 +227,16 @@ std::optional<std::string> DiagnoseName(std::string_view line, const NameSet& na
         return NothingLeft(line, kind);
     auto match = ExactName(cleaned.Text(), value);
     if (!match && (match = names.IgnoringCase(cleaned.Text())))
-        cleaned.reasons.emplace_back(Tr(DiffersInCase));
+        cleaned.Reasons.emplace_back(Tr(DiffersInCase));
     if (!match) {
         if (const auto other = OtherKind(cleaned.Text()))
-            cleaned.reasons.push_back(Not(*other, kind));
+            cleaned.Reasons.push_back(Not(*other, kind));
         else {
-            cleaned.reasons.push_back(Format(Tr("is not a known %1$s"), {Tr(kind)}));
+            cleaned.Reasons.push_back(Format(Tr("is not a known %1$s"), {Tr(kind)}));
             match = nearest ? *nearest : names.Nearest(cleaned.Text());
         }
     }
-    std::string problem = shown + " " + Listed(cleaned.reasons);
+    std::string problem = shown + " " + Listed(cleaned.Reasons);
     if (match)
         return Format(Tr("%1$s; did you mean %2$s?"), {problem, Shown(*match)});
     return problem;
@@ -272,7 +272,7 @@ WordTable::WordTable() {
 
 void WordTable::Add(std::string_view name, Word word) {
     std::size_t i = Hash(name);
-    while (!entries_[i].name.empty())
+    while (!entries_[i].Name.empty())
         i = (i + 1) % entries_.size();
     entries_[i] = {name, word};
 }
@@ -306,17 +306,17 @@ std::optional<std::string> DiagnoseCountry(std::string_view line, Reading readin
         country = tavrino::DecodeCountry(text);
     else if (text.size() == 1 && !tavrino::DecodeCountry(upperFirst).empty()) {
         country = tavrino::DecodeCountry(upperFirst);
-        cleaned.reasons.emplace_back(Tr("is a lower-case code"));
+        cleaned.Reasons.emplace_back(Tr("is a lower-case code"));
     } else if ((country = CountrySet().IgnoringCase(text)))
-        cleaned.reasons.emplace_back(Tr("is a full country name"));
+        cleaned.Reasons.emplace_back(Tr("is a full country name"));
     else if (const auto other = OtherKind(text))
-        cleaned.reasons.push_back(Not(*other, CodeKind));
+        cleaned.Reasons.push_back(Not(*other, CodeKind));
     else if (!tavrino::DecodeCountry(upperFirst).empty()) {
         country = tavrino::DecodeCountry(upperFirst);
-        cleaned.reasons.emplace_back(Tr("is not a one-letter code"));
+        cleaned.Reasons.emplace_back(Tr("is not a one-letter code"));
     } else
-        cleaned.reasons.emplace_back(Tr("is not a country code"));
-    return shown + " " + Listed(cleaned.reasons) + "; " + (country ? CodeOf(*country) : anyCode);
+        cleaned.Reasons.emplace_back(Tr("is not a country code"));
+    return shown + " " + Listed(cleaned.Reasons) + "; " + (country ? CodeOf(*country) : anyCode);
 }
 
 std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, Reading reading,
@@ -337,8 +337,8 @@ std::optional<std::string> DiagnoseRiverName(std::string_view line, int record, 
     const auto other = RiverSet().IgnoringCase(cleaned.Text());
     if (other == expected) {
         if (cleaned.Text() != expected)
-            cleaned.reasons.emplace_back(Tr(DiffersInCase));
-        return shown + " " + Listed(cleaned.reasons) + "; " + stillWorks;
+            cleaned.Reasons.emplace_back(Tr(DiffersInCase));
+        return shown + " " + Listed(cleaned.Reasons) + "; " + stillWorks;
     }
     if (other) {
         const auto index =

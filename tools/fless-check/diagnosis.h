@@ -48,17 +48,17 @@ public:
             return std::nullopt;
         for (std::size_t i = Hash(text);; i = (i + 1) % entries_.size()) {
             const Entry& entry = entries_[i];
-            if (entry.name == text)
-                return entry.word;
-            if (entry.name.empty())
+            if (entry.Name == text)
+                return entry.Meaning;
+            if (entry.Name.empty())
                 return std::nullopt;
         }
     }
 
 private:
     struct Entry {
-        std::string_view name;
-        Word word{};
+        std::string_view Name;
+        Word Meaning{};
     };
 
     static std::size_t Hash(std::string_view text) {

@@ -66,18 +66,18 @@ std::string Count(int n) {
 // What a step does to the lines after it, up to the next step: the quiz reads them off by some fields until
 // an empty line between records takes up the slack, if one does.
 struct Shift {
-    bool any = false;                  // whether the quiz reads any of them elsewhere
-    std::optional<long long> healedAt; // the last line that it reads elsewhere, when it is in step after it
-    bool records = false;              // whether the records up to the end are shifted
-    std::optional<int> by; // how many fields off it reads every one of them, when that is one number
-    bool mixed = false;    // whether it reads them off by different numbers of fields
+    bool Any = false;                  // whether the quiz reads any of them elsewhere
+    std::optional<long long> HealedAt; // the last line that it reads elsewhere, when it is in step after it
+    bool Records = false;              // whether the records up to the end are shifted
+    std::optional<int> By; // how many fields off it reads every one of them, when that is one number
+    bool Mixed = false;    // whether it reads them off by different numbers of fields
 };
 
 Shift ShiftAfter(const Readings& readings, std::size_t step) {
-    const Alignment& meant = *readings.mended;
+    const Alignment& meant = *readings.Mended;
     const Step& at = meant.Steps[step];
     const auto& steps = meant.Steps;
-    const std::size_t until = step + 1 < steps.size() ? steps[step + 1].At : readings.lines.size();
+    const std::size_t until = step + 1 < steps.size() ? steps[step + 1].At : readings.Lines.size();
     std::optional<std::size_t> lastOff;
     bool healed = false;
     Shift shift;
@@ -86,7 +86,7 @@ Shift ShiftAfter(const Readings& readings, std::size_t step) {
         const auto& meantSlot = meant.Slots[i];
         if (!meantSlot)
             continue;
-        const auto& quiz = readings.lines[i].Quiz;
+        const auto& quiz = readings.Lines[i].Quiz;
         if (quiz == meantSlot) {
             healed = lastOff.has_value();
             continue;
@@ -96,31 +96,31 @@ Shift ShiftAfter(const Readings& readings, std::size_t step) {
         // A line the quiz leaves out of its records is off by however much; only one it files counts.
         const std::optional<int> off =
             quiz ? std::optional(std::abs(FieldIndex(*quiz) - FieldIndex(*meantSlot))) : std::nullopt;
-        same = same && (!off || !shift.by || *off == *shift.by);
-        if (off && !shift.by)
-            shift.by = off;
+        same = same && (!off || !shift.By || *off == *shift.By);
+        if (off && !shift.By)
+            shift.By = off;
     }
-    shift.any = lastOff.has_value();
-    shift.mixed = !same;
+    shift.Any = lastOff.has_value();
+    shift.Mixed = !same;
     if (!same)
-        shift.by.reset();
-    if (shift.any && healed)
-        shift.healedAt = readings.lines[*lastOff].Number;
-    shift.records = shift.any && !healed && until == readings.lines.size() && at.Where.Record < AskedRivers;
+        shift.By.reset();
+    if (shift.Any && healed)
+        shift.HealedAt = readings.Lines[*lastOff].Number;
+    shift.Records = shift.Any && !healed && until == readings.Lines.size() && at.Where.Record < AskedRivers;
     return shift;
 }
 
 // The shift after a step of one line, as the finding of that step ends.
 std::string Shifted(const Shift& shift) {
-    if (!shift.any)
+    if (!shift.Any)
         return "";
     // A line the quiz leaves out of its records counts as off by one.
-    const bool byOne = !shift.mixed && shift.by.value_or(1) == 1;
-    if (shift.healedAt)
+    const bool byOne = !shift.Mixed && shift.By.value_or(1) == 1;
+    if (shift.HealedAt)
         return Format(byOne ? Tr("; the lines after it, up to line %1$s, are shifted by one line")
                             : Tr("; the lines after it, up to line %1$s, are shifted"),
-                      {Number(*shift.healedAt)});
-    if (shift.records)
+                      {Number(*shift.HealedAt)});
+    if (shift.Records)
         return std::string(byOne ? Tr("; the records after it are shifted by one line")
                                  : Tr("; the records after it are shifted"));
     return std::string(byOne ? Tr("; the lines after it are shifted by one line")
@@ -129,18 +129,18 @@ std::string Shifted(const Shift& shift) {
 
 // The shift after empty lines in a row, as their finding ends.
 std::string ShiftedAfterThem(const Shift& shift) {
-    if (!shift.any)
+    if (!shift.Any)
         return "";
-    const std::string by = shift.by ? Number(*shift.by) : "";
-    if (shift.healedAt)
-        return Format(shift.by ? Tr("; the lines after them, up to line %1$s, are shifted by %2$s lines")
+    const std::string by = shift.By ? Number(*shift.By) : "";
+    if (shift.HealedAt)
+        return Format(shift.By ? Tr("; the lines after them, up to line %1$s, are shifted by %2$s lines")
                                : Tr("; the lines after them, up to line %1$s, are shifted"),
-                      {Number(*shift.healedAt), by});
-    if (shift.records)
-        return Format(shift.by ? Tr("; the records after them are shifted by %1$s lines")
+                      {Number(*shift.HealedAt), by});
+    if (shift.Records)
+        return Format(shift.By ? Tr("; the records after them are shifted by %1$s lines")
                                : Tr("; the records after them are shifted"),
                       {by});
-    return Format(shift.by ? Tr("; the lines after them are shifted by %1$s lines")
+    return Format(shift.By ? Tr("; the lines after them are shifted by %1$s lines")
                            : Tr("; the lines after them are shifted"),
                   {by});
 }
@@ -154,19 +154,19 @@ bool InCodePage(const FileLine& line) {
 
 std::vector<Finding> StepFindings(const Readings& readings) {
     std::vector<Finding> findings;
-    if (!readings.mended)
+    if (!readings.Mended)
         return findings;
-    const auto& steps = readings.mended->Steps;
+    const auto& steps = readings.Mended->Steps;
     // An empty line that is one too many, typed and not made by LF CR.
     const auto emptyExtra = [&](const Step& step) {
-        const FileLine& line = readings.lines[step.At];
+        const FileLine& line = readings.Lines[step.At];
         return step.Extra && !line.MadeByLfCr && line.Bytes && line.Bytes->empty();
     };
     std::optional<std::size_t> firstLfCr;
     int moreLfCr = 0;
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const Step& step = steps[k];
-        const FileLine& line = readings.lines[step.At];
+        const FileLine& line = readings.Lines[step.At];
         const int record = step.Where.Record;
         // Empty lines in a row inside a record are one fault, told at the first of them.
         std::size_t last = k;
@@ -179,7 +179,7 @@ std::vector<Finding> StepFindings(const Readings& readings) {
                  RecordName(record) + ": " +
                      Format(Tr("%1$s empty lines inside record %2$s, lines %3$s to %4$s: delete them"),
                             {Number(static_cast<long long>(last - k + 1)), Number(record),
-                             Number(line.Number), Number(readings.lines[steps[last].At].Number)}) +
+                             Number(line.Number), Number(readings.Lines[steps[last].At].Number)}) +
                      ShiftedAfterThem(ShiftAfter(readings, last))});
             k = last;
             continue;
@@ -201,7 +201,7 @@ std::vector<Finding> StepFindings(const Readings& readings) {
         else {
             int length = FieldsPerRecord;
             for (const Step& other : steps)
-                if (other.Where.Record == record && !readings.lines[other.At].MadeByLfCr)
+                if (other.Where.Record == record && !readings.Lines[other.At].MadeByLfCr)
                     length += other.Extra ? 1 : -1;
             what = step.Extra ? Format(Tr("record %1$s has %2$s lines: %3$s seems one too many"),
                                        {Number(record), Count(length), Shown(line.Bytes.value_or(""))})
@@ -241,7 +241,7 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
     const Slot end = readings.Meant().End;
     if (end.Record > AskedRivers)
         return;
-    const Reading reading = end == readings.quiz.End ? Reading::Quiz : Reading::Mended;
+    const Reading reading = end == readings.Quiz.End ? Reading::Quiz : Reading::Mended;
     if (end.Field != RiverField::River) {
         std::vector<std::string> missing;
         for (Slot field = end; field.Record == end.Record; NextSlot(field))
@@ -266,7 +266,7 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
         rivers.push_back(std::string(Rivers[n]));
     findings.push_back(
         {endLine,
-         Claim(records == held(readings.quiz.End) ? Reading::Quiz : Reading::Mended,
+         Claim(records == held(readings.Quiz.End) ? Reading::Quiz : Reading::Mended,
                Format(Tr("the file holds %1$s of the %2$s records: questions on %3$s are still asked, "
                          "and %4$s"),
                       {records == 0 ? std::string(Tr("none")) : Number(records), Number(AskedRivers),
@@ -275,10 +275,10 @@ void EndFindings(const Readings& readings, long long endLine, std::vector<Findin
 
 void AfterRecordsFinding(const Readings& readings, std::vector<Finding>& findings) {
     const auto meant = readings.Meant().AfterRecords;
-    const auto quiz = readings.quiz.AfterRecords;
+    const auto quiz = readings.Quiz.AfterRecords;
     if (!meant)
         return;
-    const long long line = readings.lines[*meant].Number;
+    const long long line = readings.Lines[*meant].Number;
     if (quiz && *meant >= *quiz)
         findings.push_back(
             {line,

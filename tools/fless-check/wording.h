@@ -17,11 +17,11 @@ namespace flesscheck {
 
 // The lines of the file with the fields the quiz puts them in, and the fields the editor meant.
 struct Readings {
-    const std::vector<FileLine>& lines;
-    const Reach& quiz;
-    const Alignment* mended; // nothing when the editor meant what the quiz reads
+    const std::vector<FileLine>& Lines;
+    const Reach& Quiz;
+    const Alignment* Mended; // nothing when the editor meant what the quiz reads
 
-    const Reach& Meant() const { return mended ? *mended : quiz; }
+    const Reach& Meant() const { return Mended ? *Mended : Quiz; }
 };
 
 // A line too many or too few inside a record, one finding at each, with what it does to the lines after it.
