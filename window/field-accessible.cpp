@@ -134,21 +134,21 @@ void passOnAllButQuietSelections(QAccessibleEvent* event) {
 // The box hands its focus events to its line edit itself, past any filter there.
 class FocusSelections : public QObject {
 public:
-    explicit FocusSelections(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    explicit FocusSelections(QComboBox* box) : QObject(box), combo(box) { box->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || quietField != nullptr)
             return false;
         // The box takes the event here, with its line edit's selection events held back, and no further.
-        quietField = box_->lineEdit();
-        box_->event(event);
+        quietField = combo->lineEdit();
+        combo->event(event);
         quietField = nullptr;
         return true;
     }
 
 private:
-    QComboBox* box_;
+    QComboBox* combo;
 };
 
 } // namespace

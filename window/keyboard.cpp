@@ -43,35 +43,35 @@ template <typename OnKey> void filterKeyPresses(QObject* watched, OnKey onKey) {
 // one it leaves unmarked still bears the time of the release just before it.
 class HeldKeys {
 public:
-    static bool Watched(const QKeyEvent* key) {
+    static bool watched(const QKeyEvent* key) {
         return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
     }
     // Remembers a release; says whether a press repeats the key released just before.
-    bool Repeated(const QKeyEvent* key) {
+    bool repeated(const QKeyEvent* key) {
         if (key->type() == QEvent::KeyRelease) {
-            released_ = {key->key(), key->timestamp()};
+            lastRelease = {key->key(), key->timestamp()};
             return false;
         }
         // A time of 0 is an event's that the window system did not send.
         return key->isAutoRepeat() ||
-               (key->timestamp() != 0 && released_ == std::pair(key->key(), key->timestamp()));
+               (key->timestamp() != 0 && lastRelease == std::pair(key->key(), key->timestamp()));
     }
 
 private:
-    std::pair<int, quint64> released_;
+    std::pair<int, quint64> lastRelease;
 };
 
 const QKeyEvent* watchedKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return nullptr;
     const auto* key = static_cast<QKeyEvent*>(event);
-    return HeldKeys::Watched(key) ? key : nullptr;
+    return HeldKeys::watched(key) ? key : nullptr;
 }
 
 // Presses the button on a stroke of Return or Enter, and lets a held key press it only once.
 class StrokeKeys : public QObject {
 public:
-    explicit StrokeKeys(QAbstractButton* button) : QObject(button), button_(button) {
+    explicit StrokeKeys(QAbstractButton* button) : QObject(button), target(button) {
         button->installEventFilter(this);
     }
 
@@ -80,19 +80,19 @@ protected:
         const QKeyEvent* key = watchedKey(event);
         if (key == nullptr)
             return false;
-        const bool repeated = held_.Repeated(key);
+        const bool repeated = held.repeated(key);
         if (event->type() == QEvent::KeyRelease)
             return false;
         const bool enter = key->key() != Qt::Key_Space;
         if (enter && !repeated)
-            button_->click();
+            target->click();
         // Space presses the button on its release, which Qt leaves alone once the repeated press is dropped.
         return enter || repeated;
     }
 
 private:
-    QAbstractButton* button_;
-    HeldKeys held_;
+    QAbstractButton* target;
+    HeldKeys held;
 };
 
 // Drops the repeats of a held key in whatever modal box is open, so that a key held since before the box
@@ -110,18 +110,18 @@ protected:
             return false;
         const QWidget* box = QApplication::activeModalWidget();
         const auto* widget = qobject_cast<QWidget*>(watched);
-        return box != nullptr && widget != nullptr && widget->window() == box && held_.Repeated(key);
+        return box != nullptr && widget != nullptr && widget->window() == box && held.repeated(key);
     }
 
 private:
-    HeldKeys held_;
+    HeldKeys held;
 };
 
 // Qt tells a screen reader which entry of the menu bar the arrow keys selected only when it is enabled. They
 // stop on a greyed one as well (MenuBarStyle), which must be heard too, as unavailable: its item reports so.
 class GreyedEntryFocus : public QObject {
 public:
-    explicit GreyedEntryFocus(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+    explicit GreyedEntryFocus(QMenuBar* bar) : QObject(bar), menuBar(bar) { bar->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -134,17 +134,17 @@ protected:
 
 private:
     void tellGreyedEntry() {
-        QAction* entry = bar_->activeAction();
-        if (entry != nullptr && entry != told_ && !entry->isEnabled() && QAccessible::isActive()) {
-            QAccessibleEvent focus(bar_, QAccessible::Focus);
-            focus.setChild(int(bar_->actions().indexOf(entry)));
+        QAction* entry = menuBar->activeAction();
+        if (entry != nullptr && entry != told && !entry->isEnabled() && QAccessible::isActive()) {
+            QAccessibleEvent focus(menuBar, QAccessible::Focus);
+            focus.setChild(int(menuBar->actions().indexOf(entry)));
             QAccessible::updateAccessibility(&focus);
         }
-        told_ = entry;
+        told = entry;
     }
 
-    QMenuBar* bar_;
-    QAction* told_ = nullptr;
+    QMenuBar* menuBar;
+    QAction* told = nullptr;
 };
 
 } // namespace
