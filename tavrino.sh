@@ -82,7 +82,7 @@ test)
     ;;
 web)
     install_missing "${web_packages[@]}"
-    . "$root/tests/web/lib-emscripten.sh"
+    . "$root/scripts/lib-emscripten.sh"
     qt=$("$root/tests/web/qt-for-web.sh")
     export EMSDK=$qt/emsdk
     build_into "$build/web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

@@ -13,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/scripts/lib-fail.sh"
 . "$root/scripts/lib-qt-from-source.sh"
-. "$root/tests/web/lib-emscripten.sh"
+. "$root/scripts/lib-emscripten.sh"
 test_name=qt-for-web
 # Core, Gui and Widgets, as for Windows; the browser has no D-Bus, and fetches what the page needs itself.
 options=(-release -static -xplatform wasm-emscripten -qt-host-path /usr

@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/scripts/lib-stages.sh"
 . "$root/scripts/lib-fail.sh"
-. "$root/tests/web/lib-emscripten.sh"
+. "$root/scripts/lib-emscripten.sh"
 test_name=web
 dir=${1:?usage: $0 BUILD_DIR}
 mkdir -p "$dir"
