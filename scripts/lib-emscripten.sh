@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrino developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the web stage's scripts and by `tavrino.sh web`: how Debian's Emscripten is found by Qt's CMake and runs its JavaScript.
+# Sourced by the web stage's scripts and by `tavrino.sh web`: how Debian's Emscripten is found by Qt's CMake
+# and runs its JavaScript.
 #   emscripten_toolchain   Debian's CMake toolchain file for Emscripten
 #   make_emsdk DIR         makes DIR a stand-in emsdk folder, as Qt's CMake reads one, whose emcc is Debian's
 emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
