@@ -64,14 +64,17 @@ window_geometry "$window"
 size="$WIDTH $HEIGHT"
 xprop -spy -id "$window" _NET_WM_STATE >"$work/wm-state.log" 2>&1 &
 pids+=($!)
+# It prints the state as it is first, and only then follows it: a click before that could maximise and restore
+# the window unseen.
+await 10 "xprop did not report the window's state" test -s "$work/wm-state.log"
 # Above the client area, where xwininfo places it (xdotool counts the frame's offset twice under openbox).
 top=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
 xdotool mousemove $((X + WIDTH / 2)) $((top - 8)) click --repeat 2 --delay 100 1
 maximised_once() { grep -q MAXIMIZED "$work/wm-state.log"; }
-await 5 "a double click on the title bar did not maximise the window" maximised_once
+await 20 "a double click on the title bar did not maximise the window" maximised_once
 back() {
     window_geometry "$window"
     [ "$WIDTH $HEIGHT" = "$size" ] && ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED
 }
-wait_for 5 back || fail "the maximised window stays ${WIDTH}x$HEIGHT, not $size: $(xprop -id "$window" _NET_WM_STATE)"
+wait_for 20 back || fail "the maximised window stays ${WIDTH}x$HEIGHT, not $size: $(xprop -id "$window" _NET_WM_STATE)"
 echo "orca: passed"
