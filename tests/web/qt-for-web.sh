@@ -27,5 +27,5 @@ with_emsdk_in() {
     make_emsdk "$1/emsdk"
     export EMSDK=$1/emsdk
 }
-qt_from_source web wasm-emscripten "$emscripten_toolchain" "$(emcc --version | head -n 1)" with_emsdk_in "" "" \
+qt_from_source web wasm-emscripten "$emscripten_toolchain" "$(emcc --version | sed -n 1p)" with_emsdk_in "" "" \
     "${options[@]}"
