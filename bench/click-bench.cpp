@@ -3,7 +3,7 @@
 
 // The time of one click of the quiz's push button, on the in-memory controls and on the real window; run on
 // Qt's offscreen platform:
-//   click_bench DIRECTORY [benchmark flags]
+//   click-bench DIRECTORY [benchmark flags]
 // DIRECTORY holds the fless.txt the quiz reads when it is created.
 #include "app/application.h"
 #include "data/vocabulary.h"
@@ -85,7 +85,7 @@ BENCHMARK(WindowClickRepainted);
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: click_bench DIRECTORY [benchmark flags]\n");
+        std::fprintf(stderr, "usage: click-bench DIRECTORY [benchmark flags]\n");
         return 2;
     }
     std::filesystem::current_path(argv[1]);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // fless-check's checking against the quiz's own parse of the same bytes, which it runs inside:
-//   fless_check_bench SHIPPED_FLESS_TXT [benchmark flags]
+//   fless-check-bench SHIPPED_FLESS_TXT [benchmark flags]
 // The inputs are those of bench/fless-inputs.h.
 // CheckRivers/NAME is the checker, ParseRivers/NAME the quiz's parser; report_bytes is the size of the report
 // fless-check prints for the file.
@@ -41,7 +41,7 @@ void Check(benchmark::State& state, const std::string& bytes) {
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: fless_check_bench SHIPPED_FLESS_TXT [benchmark flags]\n");
+        std::fprintf(stderr, "usage: fless-check-bench SHIPPED_FLESS_TXT [benchmark flags]\n");
         return 2;
     }
     try {
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
             benchmark::RegisterBenchmark(("ParseRivers/" + std::string(name)).c_str(), ParseInMemory, bytes);
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "fless_check_bench: %s\n", error.what());
+        std::fprintf(stderr, "fless-check-bench: %s\n", error.what());
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

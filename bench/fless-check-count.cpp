@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Makes TIMES calls of one kind on one input of bench/fless-inputs.h, for instruction counts under callgrind:
-//   fless_check_count SHIPPED_FLESS_TXT check|parse|read|keep INPUT TIMES
+//   fless-check-count SHIPPED_FLESS_TXT check|parse|read|keep INPUT TIMES
 // check is CheckRivers and parse the quiz's ParseRivers into a fresh table. The other two are the parser
 // reading on to the end into a fresh table, for an observer: read's keeps nothing, which is what the parser
 // alone costs a checker that sees every line; keep's keeps each line's number and bytes (not a copy) with
@@ -87,7 +87,7 @@ std::size_t Call(std::string_view kind, const std::string& bytes) {
 int main(int argc, char* argv[]) {
     const auto usage = [] {
         std::fprintf(stderr,
-                     "usage: fless_check_count SHIPPED_FLESS_TXT check|parse|read|keep INPUT TIMES\n");
+                     "usage: fless-check-count SHIPPED_FLESS_TXT check|parse|read|keep INPUT TIMES\n");
         return 2;
     };
     if (argc != 5)
@@ -109,10 +109,10 @@ int main(int argc, char* argv[]) {
         std::printf("%zu\n", sink);
         return 0;
     } catch (const std::invalid_argument& error) {
-        std::fprintf(stderr, "fless_check_count: %s\n", error.what());
+        std::fprintf(stderr, "fless-check-count: %s\n", error.what());
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "fless_check_count: %s\n", error.what());
+        std::fprintf(stderr, "fless-check-count: %s\n", error.what());
         return 1;
     }
 }

@@ -3,7 +3,7 @@
 
 // The time of one judgement of a wrong answer whose expected value is long, on the real window and Qt's
 // offscreen platform, its repaint included:
-//   judge_bench FLESS_TXT SCRATCH [benchmark flags]
+//   judge-bench FLESS_TXT SCRATCH [benchmark flags]
 // For each length (1 KiB, 1 MiB, 10 MiB) it writes SCRATCH/LENGTH/fless.txt: FLESS_TXT with the river that
 // each river flows into replaced by that many letters, which the question kind the quiz starts with asks for,
 // so the judgement shows the whole value.
@@ -71,7 +71,7 @@ void Judge(benchmark::State& state, const std::filesystem::path& directory) {
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: judge_bench FLESS_TXT SCRATCH [benchmark flags]\n");
+        std::fprintf(stderr, "usage: judge-bench FLESS_TXT SCRATCH [benchmark flags]\n");
         return 2;
     }
     std::ifstream input(argv[1], std::ios::binary);

@@ -8,5 +8,5 @@
 #include <string>
 
 // The quiz's parser over a file's bytes already in memory, into a fresh table each time: its cost without
-// I/O, which read_bench and fless_check_bench both set their figures beside.
+// I/O, which read-bench and fless-check-bench both set their figures beside.
 void ParseInMemory(benchmark::State& state, const std::string& bytes);

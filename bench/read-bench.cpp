@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // ReadRivers against the floors that any reader of the same file pays:
-//   read_bench NAME=DIRECTORY... [benchmark flags]
+//   read-bench NAME=DIRECTORY... [benchmark flags]
 // Each DIRECTORY holds a fless.txt; NAME labels its benchmarks:
 //   ReadRivers/NAME   the quiz's reader, into a fresh table
 //   ReadLoop/NAME     read(2) through a buffer of the reader's chunk size, keeping nothing (the I/O floor)
@@ -122,14 +122,14 @@ void ParseRead(benchmark::State& state, const std::filesystem::path& directory) 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: read_bench NAME=DIRECTORY... [benchmark flags]\n");
+        std::fprintf(stderr, "usage: read-bench NAME=DIRECTORY... [benchmark flags]\n");
         return 2;
     }
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto equals = argument.find('=');
         if (equals == std::string::npos) {
-            std::fprintf(stderr, "read_bench: expected NAME=DIRECTORY, got %s\n", argv[i]);
+            std::fprintf(stderr, "read-bench: expected NAME=DIRECTORY, got %s\n", argv[i]);
             return 2;
         }
         const std::string name = argument.substr(0, equals);

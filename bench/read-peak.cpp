@@ -17,7 +17,7 @@ int main() {
     try {
         tavrino::ReadRivers(rivers);
     } catch (const tavrino::EInOutError& error) {
-        std::fprintf(stderr, "read_peak: %s\n", error.what());
+        std::fprintf(stderr, "read-peak: %s\n", error.what());
         return 1;
     }
     std::size_t longest = 0;
@@ -27,7 +27,7 @@ int main() {
             longest = std::max(longest, field->size());
     const auto peak = tavrino::bench::PeakRssKib("/proc/self/status");
     if (!peak) {
-        std::fprintf(stderr, "read_peak: no peak resident set in /proc\n");
+        std::fprintf(stderr, "read-peak: no peak resident set in /proc\n");
         return 1;
     }
     std::printf("%lld %zu\n", *peak, longest);

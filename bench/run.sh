@@ -142,7 +142,7 @@ echo "Reading: benchmarks ..." >&2
     --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.1 \
     --benchmark_out="$work/read.json" --benchmark_out_format=json >/dev/null 2>"$work/read.log" ||
-    fail "read_bench failed: $(tail -n 5 "$work/read.log")"
+    fail "read-bench failed: $(tail -n 5 "$work/read.log")"
 
 # bench_value FILE NAME [FIELD]: the median of benchmark NAME in nanoseconds, or its counter FIELD; fails
 # when the file has no such figure.
@@ -200,7 +200,7 @@ echo "fless-check: benchmarks ..." >&2
 "$fless_check_bench_program" "$root/resources/fless.txt" --benchmark_repetitions=10 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.1 --benchmark_out="$work/check.json" --benchmark_out_format=json >/dev/null \
-    2>"$work/check.log" || fail "fless_check_bench failed: $(tail -n 5 "$work/check.log")"
+    2>"$work/check.log" || fail "fless-check-bench failed: $(tail -n 5 "$work/check.log")"
 # The bounds: the shipped file, LF CR line ends and a 10 MiB line cost about what the parse does; a file full
 # of faults costs its findings' wording and suggestions on top.
 declare -A check_target=([shipped]=2.5 [place10m]=3 [lfcr]=3 [faults]=100)
@@ -223,7 +223,7 @@ if command -v valgrind >/dev/null; then
         for times in 1 11; do
             valgrind --tool=callgrind --callgrind-out-file="$work/count.callgrind" "$fless_check_count_program" \
                 "$root/resources/fless.txt" "$1" "$2" "$times" >/dev/null 2>"$work/count.log" ||
-                fail "fless_check_count $1 $2 $times failed: $(tail -n 5 "$work/count.log")"
+                fail "fless-check-count $1 $2 $times failed: $(tail -n 5 "$work/count.log")"
             counts+=("$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/count.callgrind")")
             [ -n "${counts[-1]}" ] || fail "no instruction count in $work/count.callgrind"
         done
@@ -254,7 +254,7 @@ echo "Per click: benchmarks ..." >&2
 QT_QPA_PLATFORM=offscreen "$click_bench_program" "$work/quiz" --benchmark_repetitions=10 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2 --benchmark_out="$work/click.json" --benchmark_out_format=json >/dev/null \
-    2>"$work/click.log" || fail "click_bench failed: $(tail -n 5 "$work/click.log")"
+    2>"$work/click.log" || fail "click-bench failed: $(tail -n 5 "$work/click.log")"
 memory_click=$(bench_value "$work/click.json" MemoryFormClick)
 window_click=$(bench_value "$work/click.json" WindowClick)
 repainted_click=$(bench_value "$work/click.json" WindowClickRepainted)
@@ -268,7 +268,7 @@ mkdir "$work/judge"
 QT_QPA_PLATFORM=offscreen "$judge_bench_program" "$root/resources/fless.txt" "$work/judge" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
     --benchmark_out="$work/judge.json" --benchmark_out_format=json >/dev/null 2>"$work/judge.log" ||
-    fail "judge_bench failed: $(tail -n 5 "$work/judge.log")"
+    fail "judge-bench failed: $(tail -n 5 "$work/judge.log")"
 judge_1k=$(bench_value "$work/judge.json" Judge/1KiB/real_time)
 for length in 1KiB 1MiB 10MiB; do
     judge=$(bench_value "$work/judge.json" "Judge/$length/real_time")

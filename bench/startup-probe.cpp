@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts a program on the X server of $DISPLAY and measures it at its ready state:
-//   startup_probe NAME_PREFIX DIRECTORY PROGRAM [ARGUMENTS...]
+//   startup-probe NAME_PREFIX DIRECTORY PROGRAM [ARGUMENTS...]
 // prints "MILLISECONDS PEAK_RSS_KIB": the time from just before exec until a top-level window whose name
 // starts with NAME_PREFIX is mapped, and the program's peak resident set once it has gone idle after that.
 // The program runs in DIRECTORY and is ended with SIGTERM afterwards.
@@ -34,7 +34,7 @@ constexpr auto MapTimeout = std::chrono::seconds(20);
 constexpr auto IdleTimeout = std::chrono::seconds(10);
 
 [[noreturn]] void Fail(const std::string& message) {
-    std::fprintf(stderr, "startup_probe: %s\n", message.c_str());
+    std::fprintf(stderr, "startup-probe: %s\n", message.c_str());
     std::exit(1);
 }
 
@@ -185,7 +185,7 @@ void End(pid_t pid) {
 
 int main(int argc, char* argv[]) {
     if (argc < 4)
-        Fail("usage: startup_probe NAME_PREFIX DIRECTORY PROGRAM [ARGUMENTS...]");
+        Fail("usage: startup-probe NAME_PREFIX DIRECTORY PROGRAM [ARGUMENTS...]");
     const std::string_view prefix = argv[1];
     const char* directory = argv[2];
 

@@ -602,7 +602,7 @@ TEST_F(QuizWindowTest, NoMenuItemRunsWhileTheEndOfQuizBoxIsOpen) {
 
 // A value longer than a line edit holds by default, 32,767 characters, is matched whole. The judgement shows
 // its start, as much as the field could ever show, and a screen reader hears what the field shows, so that
-// neither costs more than the field does (bench/judge_bench).
+// neither costs more than the field does (bench/judge-bench).
 class LongValue : public QuizWindowTest {
 protected:
     static QString Value() { return QString(40000, 'w'); }
